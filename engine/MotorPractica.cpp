@@ -1,0 +1,150 @@
+#include "MotorPractica.h"
+
+#include "Teclado.h"
+#include "Texto.h"
+
+#include <chrono>
+
+namespace motor {
+
+const std::array<std::string_view, 4> mensajes = {
+    "Estupendo, eres una auténtica máquina !",
+    "Bien hecho, sigue practicando un poco todos los días !",
+    "Muy bien, si sigues así pronto lo vas a dominar !",
+    "Genial, los chic@s del Colegio Brisalta sois la caña !",
+};
+
+MotorPractica::MotorPractica(VistaPractica& vista, FuenteSemilla fuente)
+    : vista_(vista), fuente_(std::move(fuente))
+{
+    Resembrar();
+}
+
+std::uint64_t MotorPractica::RelojAltaResolucion()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+void MotorPractica::Resembrar() { generador_.seed(fuente_()); }
+
+int MotorPractica::Sortear(int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(generador_);
+}
+
+void MotorPractica::SeleccionarPalabras()
+{
+    seleccion_ = FiltrarBanco(ajustes_);
+    EmpezarPartida();
+}
+
+void MotorPractica::EmpezarPartida()
+{
+    panelesOcultos_.clear();
+    for (int n = 1; n <= kNumeroPaneles; ++n)
+        panelesOcultos_.push_back(n);
+    vista_.FijarProgreso(0);
+    contador_ = 0;
+    SiguientePalabra();
+    for (int n = 1; n <= kNumeroPaneles; ++n)
+        vista_.VerPanel(n, true);
+}
+
+void MotorPractica::SiguientePalabra()
+{
+    // Words are drawn with replacement, so any non-empty selection fills a whole game.
+    ++contador_;
+    if (seleccion_.empty()) {
+        palabraActual_.clear();
+        posicion_ = 1;
+        vista_.MostrarMarcado(FormatearPalabra(false));
+        return;
+    }
+    if (contador_ < kLimitePalabras) {
+        Resembrar();
+        palabraActual_ = seleccion_[static_cast<std::size_t>(Sortear(static_cast<int>(seleccion_.size())))];
+        posicion_ = 1;
+        vista_.MostrarMarcado(FormatearPalabra(false));
+    }
+    if (contador_ > 1) {
+        vista_.FijarProgreso(contador_);
+        DescubrirPanel();
+    }
+}
+
+void MotorPractica::ProcesarTecla(char32_t k)
+{
+    const int longitud = static_cast<int>(palabraActual_.size());
+    const bool esperada = posicion_ >= 1 && posicion_ <= longitud &&
+                          palabraActual_[static_cast<std::size_t>(posicion_ - 1)] == k;
+    if (!esperada) {
+        ResaltarTecla(k, true);
+        return;
+    }
+    ++posicion_;
+    ResaltarTecla(k, false);
+    if (posicion_ == longitud + 1)
+        SiguientePalabra();
+}
+
+std::string MotorPractica::FormatearPalabra(bool fallo) const
+{
+    if (palabraActual_.empty())
+        return std::string(kMarcadoSinPalabras);
+
+    const std::u32string_view palabra = palabraActual_;
+    const std::size_t corte = static_cast<std::size_t>(std::max(posicion_ - 1, 0));
+    const std::u32string_view izquierda = palabra.substr(0, std::min(corte, palabra.size()));
+    const std::u32string_view actual = corte < palabra.size() ? palabra.substr(corte, 1) : U"";
+    const std::u32string_view resto = corte + 1 < palabra.size() ? palabra.substr(corte + 1) : U"";
+
+    std::string marcado;
+    marcado.reserve(128);
+    marcado += R"(<P align="center"><FONT color="#008000">)";
+    marcado += Utf8(izquierda);
+    if (fallo) {
+        marcado += R"(</FONT><FONT color="#FF0000">)";
+        marcado += Utf8(actual);
+        marcado += R"(</FONT><FONT color="#000080">)";
+    } else {
+        marcado += R"(</FONT><FONT color="#000080">)";
+        marcado += Utf8(actual);
+    }
+    marcado += Utf8(resto);
+    marcado += "</FONT></P>";
+    return marcado;
+}
+
+void MotorPractica::DescubrirPanel()
+{
+    if (panelesOcultos_.empty())
+        return;
+    Resembrar();
+    const auto r = static_cast<std::size_t>(Sortear(static_cast<int>(panelesOcultos_.size())));
+    vista_.VerPanel(panelesOcultos_[r], false);
+    panelesOcultos_.erase(panelesOcultos_.begin() + static_cast<std::ptrdiff_t>(r));
+    if (panelesOcultos_.empty())
+        vista_.MostrarMensaje(std::string(mensajes[static_cast<std::size_t>(Sortear(4))]));
+}
+
+void MotorPractica::ResaltarTecla(char32_t k, bool fallo)
+{
+    vista_.MostrarMarcado(FormatearPalabra(fallo));
+    const Tecla* tecla = BuscarTecla(NombreTecla(k));
+    if (tecla == nullptr)
+        return;
+    if (teclaResaltada_)
+        vista_.ColorearTecla(*teclaResaltada_, std::nullopt);
+    teclaResaltada_ = std::string(tecla->nombre);
+    vista_.ColorearTecla(*teclaResaltada_, fallo ? kColorFallo : kColorAcierto);
+    vista_.ActivarTemporizador();
+}
+
+void MotorPractica::FinResaltado()
+{
+    if (teclaResaltada_)
+        vista_.ColorearTecla(*teclaResaltada_, std::nullopt);
+}
+
+} // namespace motor

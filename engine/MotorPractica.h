@@ -1,0 +1,80 @@
+#pragma once
+// The practice engine: selection, game, word markup and key flashing. It reaches the
+// window only through VistaPractica; every operation runs on the UI thread.
+#include "AjustesPractica.h"
+#include "VistaPractica.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace motor {
+
+inline constexpr int kLimitePalabras = 25; // a game draws at most 24 words
+inline constexpr int kNumeroPaneles = 24;
+inline constexpr int kMaximoProgreso = 25;
+
+// Shown in place of a word when the selection is empty.
+inline constexpr std::string_view kMarcadoSinPalabras =
+    R"(<P align="center"><FONT color="#000080">No hay palabras</FONT></P>)";
+
+extern const std::array<std::string_view, 4> mensajes;
+
+class MotorPractica {
+public:
+    // Gives the value the random generator restarts from at each reseeding point.
+    using FuenteSemilla = std::function<std::uint64_t()>;
+
+    // Default source: a high-resolution clock. Tests pass a fixed one for repeatable draws.
+    explicit MotorPractica(VistaPractica& vista, FuenteSemilla fuente = RelojAltaResolucion);
+
+    // Rebuilds the selection from `ajustes()` and starts a new game.
+    void SeleccionarPalabras();
+    // Starts a game on the current selection: all tiles shown, progress 0, first word.
+    void EmpezarPartida();
+    // Counts a word and draws the next one; from the second call on also advances the
+    // progress and uncovers a tile.
+    void SiguientePalabra();
+    // One typed character (any code point); anything unexpected is an ordinary wrong key.
+    void ProcesarTecla(char32_t k);
+    // Markup of the current word at the current position (UTF-8).
+    std::string FormatearPalabra(bool fallo) const;
+    // Hides one random tile; when the last goes, shows a congratulation.
+    void DescubrirPanel();
+    // Shows the markup and flashes the key of `k` (green, or red when `fallo`).
+    void ResaltarTecla(char32_t k, bool fallo);
+    // Ends the flash of the last flashed key (the timer's tick).
+    void FinResaltado();
+
+    AjustesPractica& ajustes() { return ajustes_; }
+    const std::vector<std::u32string>& seleccion() const { return seleccion_; }
+    const std::u32string& palabraActual() const { return palabraActual_; }
+    int posicion() const { return posicion_; }
+    int contador() const { return contador_; }
+    const std::vector<int>& panelesOcultos() const { return panelesOcultos_; }
+    const std::optional<std::string>& teclaResaltada() const { return teclaResaltada_; }
+
+    static std::uint64_t RelojAltaResolucion();
+
+private:
+    int Sortear(int n); // uniform in [0, n)
+    void Resembrar();
+
+    VistaPractica& vista_;
+    FuenteSemilla fuente_;
+    std::mt19937_64 generador_;
+
+    AjustesPractica ajustes_;
+    std::vector<std::u32string> seleccion_;
+    std::u32string palabraActual_;
+    int posicion_ = 0;
+    int contador_ = 0;
+    std::vector<int> panelesOcultos_; // tile numbers still shown
+    std::optional<std::string> teclaResaltada_;
+};
+
+} // namespace motor
