@@ -1,0 +1,34 @@
+#pragma once
+// Colours and fonts shared by the windows, so every dialog matches the main window.
+#include "ColorRGB.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace estilo {
+
+inline QColor Qt(motor::ColorRGB c) { return QColor(c.r, c.g, c.b); }
+
+// Background panels: a vertical gradient with a soft border.
+inline const QColor kDegradadoArriba{218, 234, 253};
+inline const QColor kDegradadoAbajo{255, 255, 255};
+inline constexpr int kOpacidadDegradado = 200;
+inline const QColor kBordePanel{197, 210, 223, 239};
+inline constexpr int kGrosorBordePanel = 3;
+inline constexpr int kRedondeoPanel = 5;
+
+// Dialog labels and controls.
+inline const QColor kTextoDialogo{0, 79, 117};
+inline const QColor kCaraControl{175, 210, 255};
+
+// A font sized in pixels, as the layouts give their sizes.
+QFont FuentePixeles(const QString& familia, int pixeles, bool negrita = false);
+// A font sized in points (the keyboard's captions).
+QFont FuentePuntos(const QString& familia, int puntos, bool negrita = false);
+
+// Maps the Windows faces the layouts name to installed look-alikes, once at start-up;
+// on Windows the real faces win.
+void RegistrarSustitutosFuentes();
+
+} // namespace estilo

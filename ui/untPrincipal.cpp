@@ -1,0 +1,216 @@
+#include "untPrincipal.h"
+
+#include "BarraEstado.h"
+#include "BarraProgreso.h"
+#include "EtiquetaMarcado.h"
+#include "Estilo.h"
+#include "ImagenSvg.h"
+#include "PanelDegradado.h"
+#include "untConfiguracion.h"
+#include "untFormTransparencia.h"
+#include "untMensaje.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringIterator>
+
+namespace {
+
+const QString kTitulo =
+    QStringLiteral("Teclarina con \"Zumbalina\" (Colegio Brisalta Mayo 2016) v1.0");
+constexpr QSize kTamanoCliente{880, 656};
+constexpr int kAnchoPanel = 110;
+constexpr int kAltoPanel = 105;
+constexpr std::array kFilasPaneles{324, 429, 534};
+
+QFont Suavizada(QFont fuente)
+{
+    fuente.setStyleStrategy(QFont::PreferAntialias);
+    return fuente;
+}
+
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(QWidget* padre)
+    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    estilo::RegistrarSustitutosFuentes();
+    setWindowTitle(kTitulo);
+    setFixedSize(kTamanoCliente);
+    setFont(estilo::FuentePixeles("MS Sans Serif", 11));
+
+    auto* fondo = new PanelDegradado(this);
+    fondo->setObjectName("AdvSmoothPanel1");
+    fondo->setGeometry(rect());
+
+    lblTexto = new EtiquetaMarcado(fondo);
+    lblTexto->setObjectName("lblTexto");
+    lblTexto->setGeometry(0, 0, 880, 87);
+    lblTexto->setFont(estilo::FuentePixeles("Arial", 57));
+    QPalette navy = lblTexto->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblTexto->setPalette(navy);
+
+    pnlBotones = new TecladoPantalla(fondo);
+    pnlBotones->setObjectName("pnlBotones");
+    pnlBotones->setGeometry(101, 88, 706, 182);
+    pnlBotones->FijarApariencia([this](const motor::Tecla& item, AparienciaTecla& apariencia) {
+        pnlBotonesItemAppearance(item, apariencia);
+    });
+
+    // Each hand picture is 105 × 100 at the top left of its 105 × 105 area.
+    auto* Image2 = new ImagenSvg(":/imagenes/mano_izquierda.svg", fondo, QRect(0, 0, 105, 100));
+    Image2->setObjectName("Image2");
+    Image2->setGeometry(0, 216, 105, 105);
+    auto* Image3 = new ImagenSvg(":/imagenes/mano_derecha.svg", fondo, QRect(0, 0, 105, 100));
+    Image3->setObjectName("Image3");
+    Image3->setGeometry(776, 216, 105, 105);
+
+    Image4 = new ImagenSvg(":/imagenes/engranaje.svg", fondo);
+    Image4->setObjectName("Image4");
+    Image4->setGeometry(824, 3, 51, 51);
+    Image4->setCursor(Qt::PointingHandCursor);
+    Image4->setToolTip(QStringLiteral("Configuración"));
+    connect(Image4, &ImagenSvg::pulsada, this, &TfrmPrincipal::Image4Click);
+
+    pbBar = new BarraProgreso(motor::kMaximoProgreso, fondo);
+    pbBar->setObjectName("pbBar");
+    pbBar->setGeometry(1, 317, 879, 7);
+
+    auto* Image1 = new ImagenSvg(":/imagenes/recompensa.svg", fondo);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(0, 323, 880, 314);
+
+    for (int i = 0; i < motor::kNumeroPaneles; ++i) {
+        auto* panel = new PanelDegradado(fondo, PanelDegradado::Fondo::Transparente, 0);
+        panel->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        panel->setGeometry(kAnchoPanel * (i % 8), kFilasPaneles[std::size_t(i / 8)], kAnchoPanel,
+                           kAltoPanel);
+        paneles[std::size_t(i)] = panel;
+    }
+
+    auto* barraEstado = new BarraEstado(fondo);
+    barraEstado->setObjectName("AdvOfficeStatusBar1");
+    barraEstado->setGeometry(0, 637, 880, 19);
+
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
+
+    // Key preview: the window sees every typed character before the focused control.
+    pnlBotones->installEventFilter(this);
+    installEventFilter(this);
+    pnlBotones->setFocus();
+
+    FormCreate();
+}
+
+TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::FormCreate()
+{
+    setFont(Suavizada(font()));
+    lblTexto->setFont(Suavizada(lblTexto->font()));
+    motor_ = std::make_unique<motor::MotorPractica>(*this);
+    pnlBotones->FijarAnchoTecla(motor::kEspaciador, 0);
+    motor_->SeleccionarPalabras();
+
+    if (const QScreen* pantalla = screen())
+        move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void TfrmPrincipal::FormKeyPress(char32_t tecla) { motor_->ProcesarTecla(tecla); }
+
+bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Tab and Backtab move the focus; they never reach the game.
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+            return QWidget::eventFilter(objeto, evento);
+        const QString texto = tecla->text();
+        if (texto.isEmpty())
+            return QWidget::eventFilter(objeto, evento);
+        for (char32_t c : texto.toUcs4())
+            FormKeyPress(c);
+        return true;
+    }
+    if (evento->type() == QEvent::InputMethod) {
+        // Accented letters typed with a dead key arrive as committed text; a lone dead
+        // key commits nothing and so does nothing.
+        auto* entrada = static_cast<QInputMethodEvent*>(evento);
+        for (char32_t c : entrada->commitString().toUcs4())
+            FormKeyPress(c);
+        entrada->accept();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TfrmPrincipal::pnlBotonesItemAppearance(const motor::Tecla& item,
+                                             AparienciaTecla& apariencia) const
+{
+    if (const auto tinta = motor::TintaTecla(item.nombre)) {
+        const QColor color = estilo::Qt(*tinta);
+        apariencia = {color, color, color, color};
+    }
+}
+
+void TfrmPrincipal::Timer1Timer()
+{
+    Timer1.stop();
+    motor_->FinResaltado();
+}
+
+void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
+{
+    lblTexto->FijarMarcado(QString::fromUtf8(marcado.data(), qsizetype(marcado.size())));
+}
+
+void TfrmPrincipal::FijarProgreso(int posicion) { pbBar->FijarPosicion(posicion); }
+
+void TfrmPrincipal::VerPanel(int numero, bool visible)
+{
+    if (numero >= 1 && numero <= motor::kNumeroPaneles)
+        paneles[std::size_t(numero - 1)]->setVisible(visible);
+}
+
+void TfrmPrincipal::ColorearTecla(std::string_view nombre, std::optional<motor::ColorRGB> color)
+{
+    pnlBotones->ColorearTecla(nombre, color ? std::optional(estilo::Qt(*color)) : std::nullopt);
+}
+
+void TfrmPrincipal::ActivarTemporizador()
+{
+    // QTimer::start() would restart a running period; a running flash timer keeps it.
+    if (!Timer1.isActive())
+        Timer1.start();
+}
+
+void TfrmPrincipal::MostrarMensaje(const std::string& texto)
+{
+    // Declared in this order so the dialog goes first and the overlay after it, on any exit.
+    const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+    atenuado->show();
+    const auto dialogo = std::make_unique<TfrmMensaje>(this);
+    EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+    if (dialogo->exec() == QDialog::Accepted)
+        motor_->EmpezarPartida();
+    else
+        close();
+}
+
+void TfrmPrincipal::Image4Click()
+{
+    const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+    atenuado->show();
+    const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
+    dialogo->exec();
+    motor::AjustesPractica& ajustes = motor_->ajustes();
+    ajustes.letraFiltro = dialogo->letraElegida().toStdString();
+    ajustes.maxLetras = dialogo->posicionTamano();
+    ajustes.sinTildes = dialogo->sinTildes();
+    motor_->SeleccionarPalabras();
+}
