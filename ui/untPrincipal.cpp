@@ -13,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStringIterator>
 
 namespace {
 
@@ -113,7 +112,7 @@ void TfrmPrincipal::FormCreate()
 {
     setFont(Suavizada(font()));
     lblTexto->setFont(Suavizada(lblTexto->font()));
-    motor_ = std::make_unique<motor::MotorPractica>(*this);
+    motor_ = std::make_unique<motor::MotorPractica>(static_cast<motor::VistaPractica&>(*this));
     pnlBotones->FijarAnchoTecla(motor::kEspaciador, 0);
     motor_->SeleccionarPalabras();
 

@@ -1,0 +1,76 @@
+#include "ListaDesplegable.h"
+
+#include "Estilo.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
+{
+    const QFont fuente = estilo::FuentePixeles("Trebuchet MS", 15);
+    setFont(fuente);
+    setCursor(Qt::PointingHandCursor);
+    setMaxVisibleItems(10);
+    view()->setFont(fuente);
+    view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: white;"
+                                         " color: rgb(0, 79, 117);"
+                                         " selection-background-color: rgb(175, 210, 255);"
+                                         " selection-color: rgb(0, 40, 70); outline: 0; }"));
+}
+
+void ListaDesplegable::keyPressEvent(QKeyEvent* evento)
+{
+    // A letter goes straight to the item carrying it ("w" to "Letra W"), as a player
+    // would expect; the items' texts all start alike, so the usual search could not.
+    const QString texto = evento->text().toUpper();
+    if (texto.size() == 1 && texto[0] >= QLatin1Char('A') && texto[0] <= QLatin1Char('Z') &&
+        !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int indice = findData(texto);
+        if (indice >= 0) {
+            setCurrentIndex(indice);
+            emit activated(indice);
+            emit textActivated(itemText(indice));
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(evento);
+}
+
+void ListaDesplegable::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const QColor cara = estilo::kCaraControl;
+    const QColor tinta = estilo::kTextoDialogo;
+
+    const QRectF marco = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    QLinearGradient relleno(0, 0, 0, height());
+    relleno.setColorAt(0, cara.lighter(112));
+    relleno.setColorAt(0.5, cara);
+    relleno.setColorAt(1, cara.darker(106));
+    pintor.setPen(hasFocus() ? QPen(tinta, 1.5) : QPen(cara.darker(130), 1));
+    pintor.setBrush(relleno);
+    pintor.drawRoundedRect(marco, 6, 6);
+
+    // The chevron, in a lighter well at the right end.
+    const qreal anchoBoton = height();
+    const QRectF boton(width() - anchoBoton, 0, anchoBoton, height());
+    pintor.setPen(QPen(cara.darker(125), 1));
+    pintor.drawLine(QPointF(boton.left(), 5), QPointF(boton.left(), height() - 5));
+    QPainterPath flecha;
+    const QPointF centro = boton.center() + QPointF(0, 1);
+    flecha.moveTo(centro + QPointF(-5, -3));
+    flecha.lineTo(centro + QPointF(0, 2));
+    flecha.lineTo(centro + QPointF(5, -3));
+    pintor.setPen(QPen(tinta, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawPath(flecha);
+
+    pintor.setPen(tinta);
+    pintor.setFont(font());
+    const QRect zonaTexto = rect().adjusted(10, 0, -int(anchoBoton) - 4, 0);
+    pintor.drawText(zonaTexto, Qt::AlignLeft | Qt::AlignVCenter,
+                    fontMetrics().elidedText(currentText(), Qt::ElideRight, zonaTexto.width()));
+}

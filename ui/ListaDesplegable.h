@@ -1,0 +1,14 @@
+#pragma once
+// The "smooth drop-down list": a combo box drawn as a rounded, light-blue plate with a
+// chevron. Typing a letter picks the item that carries that letter.
+#include <QComboBox>
+
+class ListaDesplegable : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListaDesplegable(QWidget* padre = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+};

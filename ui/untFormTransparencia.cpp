@@ -1,0 +1,98 @@
+#include "untFormTransparencia.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <qpa/qplatformnativeinterface.h>
+
+ModoAtenuado ElegirModoAtenuado(const QString& plataforma, bool compositorActivo)
+{
+    if (plataforma == QLatin1String("windows") || plataforma == QLatin1String("cocoa"))
+        return ModoAtenuado::OpacidadVentana;
+    if (plataforma == QLatin1String("xcb"))
+        return compositorActivo ? ModoAtenuado::OpacidadVentana : ModoAtenuado::CapturaAtenuada;
+    // Wayland always composites, but its Qt plugin ignores window opacity: per-pixel alpha
+    // works everywhere there.
+    if (plataforma.startsWith(QLatin1String("wayland")))
+        return ModoAtenuado::FondoTranslucido;
+    // offscreen, minimal, framebuffers, VNC...: nothing blends windows.
+    return ModoAtenuado::CapturaAtenuada;
+}
+
+namespace {
+
+// Qt's xcb plugin knows whether a compositing manager owns the screen; asking it keeps
+// X11 calls out of this program.
+bool CompositorActivo()
+{
+    QPlatformNativeInterface* nativo = QGuiApplication::platformNativeInterface();
+    QScreen* pantalla = QGuiApplication::primaryScreen();
+    return nativo && pantalla &&
+           nativo->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), pantalla);
+}
+
+} // namespace
+
+ModoAtenuado ModoAtenuadoDeEstaPlataforma()
+{
+    const QString plataforma = QGuiApplication::platformName();
+    return ElegirModoAtenuado(plataforma,
+                              plataforma == QLatin1String("xcb") && CompositorActivo());
+}
+
+TfrmTransparencia::TfrmTransparencia(QWidget* dueno)
+    : TfrmTransparencia(dueno, ModoAtenuadoDeEstaPlataforma())
+{
+}
+
+TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
+    : QWidget(dueno, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      modo_(modo)
+{
+    setObjectName("frmTransparencia");
+    // It only dims: the dialog shown next over it takes the activation and the keys.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QRect zona = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 640, 480);
+    setGeometry(zona);
+
+    switch (modo_) {
+    case ModoAtenuado::OpacidadVentana:
+        setWindowOpacity(kOpacidad / 255.0);
+        break;
+    case ModoAtenuado::FondoTranslucido: setAttribute(Qt::WA_TranslucentBackground); break;
+    case ModoAtenuado::CapturaAtenuada:
+        if (pantalla) {
+            // The owner may have changes not painted yet (the tile just uncovered): paint
+            // them now so the capture shows the game as it is.
+            if (dueno)
+                dueno->window()->repaint();
+            const QPoint origen = zona.topLeft() - pantalla->geometry().topLeft();
+            captura_ = pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(),
+                                            zona.height());
+        }
+        break;
+    }
+}
+
+void TfrmTransparencia::paintEvent(QPaintEvent* evento)
+{
+    QPainter pintor(this);
+    QColor gris = kGris;
+    switch (modo_) {
+    case ModoAtenuado::OpacidadVentana: break;
+    case ModoAtenuado::FondoTranslucido:
+        pintor.setCompositionMode(QPainter::CompositionMode_Source);
+        gris.setAlpha(kOpacidad);
+        break;
+    case ModoAtenuado::CapturaAtenuada:
+        if (captura_.isNull())
+            break; // nothing to show through: plain grey
+        pintor.drawPixmap(rect(), captura_);
+        gris.setAlpha(kOpacidad);
+        break;
+    }
+    pintor.fillRect(evento->rect(), gris);
+}

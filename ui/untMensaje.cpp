@@ -1,0 +1,62 @@
+#include "untMensaje.h"
+
+#include "BotonBrillante.h"
+#include "Estilo.h"
+#include "PanelDegradado.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("frmMensaje");
+    setFixedSize(651, 321);
+    if (QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen())
+        move(pantalla->geometry().center() - rect().center());
+
+    AdvSmoothPanel1 = new PanelDegradado(this);
+    AdvSmoothPanel1->setObjectName("AdvSmoothPanel1");
+    AdvSmoothPanel1->setGeometry(rect());
+    AdvSmoothPanel1->FijarImagen(":/imagenes/pulgar.svg", QRect(20, 20, 220, 220));
+
+    lblMensaje = new QLabel(AdvSmoothPanel1);
+    lblMensaje->setObjectName("lblMensaje");
+    lblMensaje->setGeometry(237, 64, 380, 161);
+    lblMensaje->setWordWrap(true);
+    lblMensaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMensaje->setTextFormat(Qt::PlainText);
+    lblMensaje->setFont(estilo::FuentePixeles("Segoe UI", 29));
+    QPalette tinta = lblMensaje->palette();
+    tinta.setColor(QPalette::WindowText, estilo::kTextoDialogo);
+    lblMensaje->setPalette(tinta);
+
+    AdvGlowButton1 = new BotonBrillante("Empezar otra vez", AdvSmoothPanel1);
+    AdvGlowButton1->setObjectName("AdvGlowButton1");
+    AdvGlowButton1->setGeometry(386, 284, 143, 25);
+    connect(AdvGlowButton1, &BotonBrillante::clicked, this, &QDialog::accept);
+
+    btnCerrar = new BotonBrillante("Finalizar", AdvSmoothPanel1);
+    btnCerrar->setObjectName("btnCerrar");
+    btnCerrar->setGeometry(546, 284, 89, 25);
+    connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::reject);
+}
+
+// Enter and Space answer like "Finalizar"; Escape, which would reject, and everything
+// else do nothing. (Tab has nowhere to go: no control here takes the focus.)
+void TfrmMensaje::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: reject(); break;
+    default: break;
+    }
+    evento->accept();
+}
+
+void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto)
+{
+    dialogo.lblMensaje->setText(texto);
+}
