@@ -1,0 +1,207 @@
+// The main window driven as a child would: key presses and input-method commits on the
+// focused keyboard, checked on the widgets the window shows.
+#include "BarraProgreso.h"
+#include "EtiquetaMarcado.h"
+#include "PanelDegradado.h"
+#include "untPrincipal.h"
+
+#include <QInputMethodEvent>
+#include <QPaintEvent>
+#include <QTest>
+
+namespace {
+
+const QColor kVerde(0x00, 0x80, 0x00);
+const QColor kRojo(0xFF, 0x00, 0x00);
+const QColor kAzulMarino(0x00, 0x00, 0x80);
+const QColor kLima(0, 255, 0);
+
+QString Palabra(TfrmPrincipal& ventana)
+{
+    const auto& palabra = ventana.motor().palabraActual();
+    return QString::fromUcs4(palabra.data(), qsizetype(palabra.size()));
+}
+
+int PanelesVisibles(const TfrmPrincipal& ventana)
+{
+    return int(std::count_if(ventana.paneles.begin(), ventana.paneles.end(),
+                             [](const PanelDegradado* p) { return p->isVisible(); }));
+}
+
+// Types one character as the platform delivers it: a key press, or for letters that a
+// Spanish keyboard composes from a dead key, an input-method commit.
+void Teclear(TfrmPrincipal& ventana, QChar c)
+{
+    if (c.unicode() < 0x80) {
+        QTest::keyClick(ventana.pnlBotones, c.toLatin1());
+    } else {
+        QInputMethodEvent entrada;
+        entrada.setCommitString(QString(c));
+        QCoreApplication::sendEvent(ventana.pnlBotones, &entrada);
+    }
+}
+
+// Records the region of every paint of a widget.
+class RegistroPintado : public QObject {
+public:
+    QRegion pintado;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            pintado += static_cast<QPaintEvent*>(evento)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class PruebaPrincipal : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TfrmPrincipal> ventana;
+
+private slots:
+    void init()
+    {
+        ventana = std::make_unique<TfrmPrincipal>();
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+    }
+    void cleanup() { ventana.reset(); }
+
+    void theWindowIsFixedWithItsCaption()
+    {
+        QCOMPARE(ventana->size(), QSize(880, 656));
+        QCOMPARE(ventana->minimumSize(), ventana->maximumSize());
+        QCOMPARE(ventana->windowTitle(),
+                 QString::fromUtf8("Teclarina con \"Zumbalina\" (Colegio Brisalta Mayo 2016) v1.0"));
+        QVERIFY(!(ventana->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(ventana->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void atStartAWordIsShownInNavyWithAllTilesAndAnEmptyBar()
+    {
+        const ParrafoMarcado& parrafo = ventana->lblTexto->parrafo();
+        QCOMPARE(parrafo.alineacion, Qt::AlignHCenter);
+        QVERIFY(!Palabra(*ventana).isEmpty());
+        QCOMPARE(parrafo.TextoPlano(), Palabra(*ventana));
+        QCOMPARE(parrafo.tramos.size(), 1);
+        QCOMPARE(parrafo.tramos[0].color, kAzulMarino);
+        QCOMPARE(PanelesVisibles(*ventana), 24);
+        QCOMPARE(ventana->pbBar->posicion(), 0);
+        QVERIFY(ventana->pnlBotones->hasFocus());
+    }
+
+    void aRightKeyTurnsGreenAndFlashesItsKeyLime()
+    {
+        const QString palabra = Palabra(*ventana);
+        Teclear(*ventana, palabra[0]);
+        const ParrafoMarcado& parrafo = ventana->lblTexto->parrafo();
+        QCOMPARE(parrafo.tramos[0].texto, palabra.left(1));
+        QCOMPARE(parrafo.tramos[0].color, kVerde);
+        if (palabra.size() > 1)
+            QCOMPARE(parrafo.tramos[1].color, kAzulMarino);
+        const std::string tecla = motor::NombreTecla(palabra[0].unicode());
+        const motor::Tecla* item = motor::BuscarTecla(tecla);
+        QVERIFY(item);
+        QCOMPARE(ventana->pnlBotones->ColorLeyenda(item->nombre), kLima);
+    }
+
+    void aWrongKeyShowsTheExpectedCharacterInRedAndFlashesRed()
+    {
+        const QString palabra = Palabra(*ventana);
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_Backspace);
+        const ParrafoMarcado& parrafo = ventana->lblTexto->parrafo();
+        QCOMPARE(parrafo.tramos[0].texto, palabra.left(1));
+        QCOMPARE(parrafo.tramos[0].color, kRojo);
+        QCOMPARE(ventana->motor().posicion(), 1);
+        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraBackSpace"), kRojo);
+        QVERIFY(ventana->Timer1.isActive());
+    }
+
+    void theFlashEndsAtTheTimerTick()
+    {
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_Return);
+        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraIntro"), kRojo);
+        const QColor textoVentana = ventana->pnlBotones->palette().color(QPalette::WindowText);
+        QTRY_COMPARE_WITH_TIMEOUT(ventana->pnlBotones->ColorLeyenda("letraIntro"), textoVentana,
+                                  2000);
+        QVERIFY(!ventana->Timer1.isActive());
+    }
+
+    void aSecondFlashKeepsTheRunningPeriod()
+    {
+        QTest::keyClick(ventana->pnlBotones, '1');
+        QTest::qWait(200);
+        QTest::keyClick(ventana->pnlBotones, '2');
+        // Restarted, the period would have about 500 ms left; kept, at most 300 ms.
+        QVERIFY2(ventana->Timer1.remainingTime() <= 320,
+                 qPrintable(QString::number(ventana->Timer1.remainingTime())));
+        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letra1"),
+                 ventana->pnlBotones->palette().color(QPalette::WindowText));
+    }
+
+    void tabNeverReachesTheGame()
+    {
+        const QString marcado = ventana->lblTexto->marcado();
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_Tab);
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ventana->lblTexto->marcado(), marcado);
+        QCOMPARE(ventana->motor().teclaResaltada(), std::nullopt);
+    }
+
+    void aFinishedWordHidesOneTileAndMovesTheBar()
+    {
+        for (QChar c : Palabra(*ventana))
+            Teclear(*ventana, c);
+        QCOMPARE(PanelesVisibles(*ventana), 23);
+        QCOMPARE(ventana->pbBar->posicion(), 2);
+        QCOMPARE(ventana->pbBar->LargoRelleno(), 70); // 879 × 2 / 25 = 70.32
+    }
+
+    void aCommittedAccentedLetterCountsAsOneCharacter()
+    {
+        // "M" with at most 3 letters gives "mal", "mar", "más" or "muy": draw until "más"
+        // comes (each draw reseeds from the clock).
+        ventana->motor().ajustes() = motor::AjustesPractica{std::string(1, 'M'), 3, false};
+        const QString mas = QString::fromUtf8("más");
+        for (int intento = 0; intento < 1000 && Palabra(*ventana) != mas; ++intento)
+            ventana->motor().SeleccionarPalabras();
+        QCOMPARE(Palabra(*ventana), mas);
+
+        Teclear(*ventana, u'm');
+        Teclear(*ventana, u'á');
+        QCOMPARE(ventana->motor().posicion(), 3);
+        QCOMPARE(ventana->lblTexto->parrafo().tramos[0].texto, QString::fromUtf8("má"));
+        // The accent key's vowel flashes.
+        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraA"), kLima);
+    }
+
+    void aLoneDeadKeyCommitsNothingAndDoesNothing()
+    {
+        const QString marcado = ventana->lblTexto->marcado();
+        QInputMethodEvent preedicion(QString::fromUtf8("´"), {});
+        QCoreApplication::sendEvent(ventana->pnlBotones, &preedicion);
+        QCOMPARE(ventana->lblTexto->marcado(), marcado);
+        QCOMPARE(ventana->motor().teclaResaltada(), std::nullopt);
+    }
+
+    void aKeyPressRepaintsOnlyTheKeysWhoseColourChanged()
+    {
+        QTest::keyClick(ventana->pnlBotones, 'q');
+        QCoreApplication::processEvents();
+        RegistroPintado registro;
+        ventana->pnlBotones->installEventFilter(&registro);
+        QTest::keyClick(ventana->pnlBotones, 'z');
+        QCoreApplication::processEvents();
+        ventana->repaint(); // flush anything still pending
+        const QRegion esperado =
+            QRegion(ventana->pnlBotones->ZonaTecla("letraQ")) + ventana->pnlBotones->ZonaTecla("letraZ");
+        QVERIFY(!registro.pintado.isEmpty());
+        QVERIFY2(esperado.contains(registro.pintado.boundingRect()) ||
+                     (registro.pintado - esperado).isEmpty(),
+                 "the whole keyboard was repainted for one key");
+    }
+};
+
+QTEST_MAIN(PruebaPrincipal)
+#include "test_principal.moc"
