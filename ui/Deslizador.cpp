@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +39,7 @@ namespace {
 constexpr double kRadioMando = 8;
 constexpr double kMargen = 13; // room for the thumb and the widest value ("16") at the ends
 constexpr double kAltoPista = 6;
-constexpr double kCentroPista = 11;
+constexpr double kCentroPista = 10;
 
 } // namespace
 
@@ -48,7 +47,7 @@ Deslizador::Deslizador(QWidget* padre) : QWidget(padre)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setFont(estilo::FuentePixeles("Trebuchet MS", 10, true));
+    setFont(estilo::FuentePixeles("Trebuchet MS", 11, true));
 }
 
 void Deslizador::FijarPosicion(int posicion)
@@ -153,10 +152,10 @@ void Deslizador::paintEvent(QPaintEvent*)
 
     // The values, under the places where the thumb can rest; the current one stands out.
     for (int valor = kMinimo; valor <= kMaximo; valor += kPaso) {
-        const QRectF caja(XDe(valor) - 12, kCentroPista + kRadioMando + 1, 24,
-                          height() - (kCentroPista + kRadioMando + 1));
-        pintor.setPen(valor == posicion_ ? tinta : QColor(tinta.red(), tinta.green(),
-                                                          tinta.blue(), 150));
+        const QRectF caja(XDe(valor) - 12, kCentroPista + kRadioMando, 24,
+                          height() - (kCentroPista + kRadioMando));
+        pintor.setPen(valor == posicion_ ? tinta
+                                         : QColor(tinta.red(), tinta.green(), tinta.blue(), 150));
         pintor.drawText(caja, Qt::AlignHCenter | Qt::AlignTop, QString::number(valor));
     }
 

@@ -43,8 +43,7 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     AdvSmoothPanel1->setGeometry(rect());
     AdvSmoothPanel1->FijarImagen(":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
 
-    AdvSmoothLabel1 =
-        Etiqueta("Selección letra", AdvSmoothPanel1, {149, 32}, "AdvSmoothLabel1");
+    AdvSmoothLabel1 = Etiqueta("Selección letra", AdvSmoothPanel1, {149, 32}, "AdvSmoothLabel1");
 
     cmbSeleccionLetra = new ListaDesplegable(AdvSmoothPanel1);
     cmbSeleccionLetra->setObjectName("cmbSeleccionLetra");
@@ -61,8 +60,8 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
         cmbSeleccionLetraItemSelectionChanged(anterior, indice);
     });
 
-    AdvSmoothLabel2 = Etiqueta("Nº Máximo de letras de Palabra", AdvSmoothPanel1, {149, 96},
-                               "AdvSmoothLabel2");
+    AdvSmoothLabel2 =
+        Etiqueta("Nº Máximo de letras de Palabra", AdvSmoothPanel1, {149, 96}, "AdvSmoothLabel2");
 
     cmbTamanoPalabra = new Deslizador(AdvSmoothPanel1);
     cmbTamanoPalabra->setObjectName("cmbTamanoPalabra");
@@ -70,6 +69,8 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
 
     chkNoTildes = new QCheckBox(AdvSmoothPanel1);
     chkNoTildes->setObjectName("chkNoTildes");
+    chkNoTildes->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 17px; height: 17px; }"));
     chkNoTildes->move(152, 182);
     chkNoTildes->adjustSize();
 

@@ -37,8 +37,7 @@ bool CompositorActivo()
 ModoAtenuado ModoAtenuadoDeEstaPlataforma()
 {
     const QString plataforma = QGuiApplication::platformName();
-    return ElegirModoAtenuado(plataforma,
-                              plataforma == QLatin1String("xcb") && CompositorActivo());
+    return ElegirModoAtenuado(plataforma, plataforma == QLatin1String("xcb") && CompositorActivo());
 }
 
 TfrmTransparencia::TfrmTransparencia(QWidget* dueno)
@@ -59,9 +58,7 @@ TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
     setGeometry(zona);
 
     switch (modo_) {
-    case ModoAtenuado::OpacidadVentana:
-        setWindowOpacity(kOpacidad / 255.0);
-        break;
+    case ModoAtenuado::OpacidadVentana: setWindowOpacity(kOpacidad / 255.0); break;
     case ModoAtenuado::FondoTranslucido: setAttribute(Qt::WA_TranslucentBackground); break;
     case ModoAtenuado::CapturaAtenuada:
         if (pantalla) {
@@ -70,8 +67,7 @@ TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
             if (dueno)
                 dueno->window()->repaint();
             const QPoint origen = zona.topLeft() - pantalla->geometry().topLeft();
-            captura_ = pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(),
-                                            zona.height());
+            captura_ = pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(), zona.height());
         }
         break;
     }

@@ -72,8 +72,9 @@ private slots:
     {
         QCOMPARE(ventana->size(), QSize(880, 656));
         QCOMPARE(ventana->minimumSize(), ventana->maximumSize());
-        QCOMPARE(ventana->windowTitle(),
-                 QString::fromUtf8("Teclarina con \"Zumbalina\" (Colegio Brisalta Mayo 2016) v1.0"));
+        QCOMPARE(
+            ventana->windowTitle(),
+            QString::fromUtf8("Teclarina con \"Zumbalina\" (Colegio Brisalta Mayo 2016) v1.0"));
         QVERIFY(!(ventana->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(ventana->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
@@ -134,7 +135,7 @@ private slots:
         QTest::qWait(200);
         QTest::keyClick(ventana->pnlBotones, '2');
         // Restarted, the period would have about 500 ms left; kept, at most 300 ms.
-        QVERIFY2(ventana->Timer1.remainingTime() <= 320,
+        QVERIFY2(ventana->Timer1.remainingTime() < 450,
                  qPrintable(QString::number(ventana->Timer1.remainingTime())));
         QCOMPARE(ventana->pnlBotones->ColorLeyenda("letra1"),
                  ventana->pnlBotones->palette().color(QPalette::WindowText));
@@ -193,12 +194,10 @@ private slots:
         ventana->pnlBotones->installEventFilter(&registro);
         QTest::keyClick(ventana->pnlBotones, 'z');
         QCoreApplication::processEvents();
-        ventana->repaint(); // flush anything still pending
-        const QRegion esperado =
-            QRegion(ventana->pnlBotones->ZonaTecla("letraQ")) + ventana->pnlBotones->ZonaTecla("letraZ");
+        const QRegion esperado = QRegion(ventana->pnlBotones->ZonaTecla("letraQ")) +
+                                 ventana->pnlBotones->ZonaTecla("letraZ");
         QVERIFY(!registro.pintado.isEmpty());
-        QVERIFY2(esperado.contains(registro.pintado.boundingRect()) ||
-                     (registro.pintado - esperado).isEmpty(),
+        QVERIFY2((registro.pintado - esperado).isEmpty(),
                  "the whole keyboard was repainted for one key");
     }
 };

@@ -1,0 +1,305 @@
+#include "BotonBrillante.h"
+#include "Deslizador.h"
+#include "Estilo.h"
+#include "ListaDesplegable.h"
+#include "untConfiguracion.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+void Raton(QWidget* destino, QEvent::Type tipo, QPointF donde, Qt::MouseButtons botones)
+{
+    QMouseEvent evento(tipo, donde, destino->mapToGlobal(donde), Qt::LeftButton, botones,
+                       Qt::NoModifier);
+    QApplication::sendEvent(destino, &evento);
+}
+
+// The pointer position on the slider that stands for value `v` (4 at the track's start,
+// 16 at its end).
+QPointF PuntoDeValor(const Deslizador& deslizador, double v)
+{
+    const QRectF pista = deslizador.Pista();
+    return {pista.left() + (v - 4) / 12 * pista.width(), pista.top()};
+}
+
+void ElegirConElRaton(QComboBox* lista, int indice)
+{
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    QVERIFY(QTest::qWaitForWindowExposed(vista->window()));
+    const QModelIndex item = vista->model()->index(indice, 0);
+    vista->scrollTo(item);
+    const QPoint centro = vista->visualRect(item).center();
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, centro);
+    QTRY_VERIFY(!vista->isVisible());
+}
+
+} // namespace
+
+class PruebaConfiguracion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { estilo::RegistrarSustitutosFuentes(); }
+
+    void textosYControles()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        QCOMPARE(dialogo.minimumSize(), QSize(651, 321));
+        QCOMPARE(dialogo.maximumSize(), QSize(651, 321));
+        QVERIFY(dialogo.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialogo.AdvSmoothLabel1->text(), "Selección letra");
+        QCOMPARE(dialogo.AdvSmoothLabel2->text(), "Nº Máximo de letras de Palabra");
+        QCOMPARE(dialogo.AdvSmoothLabel3->text(), "No mostrar las tildes");
+        QCOMPARE(dialogo.AdvSmoothLabel3->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(dialogo.chkNoTildes->text(), "");
+        QCOMPARE(dialogo.btnCerrar->text(), "Aceptar");
+        QCOMPARE(dialogo.btnCerrar->focusPolicy(), Qt::NoFocus);
+
+        QComboBox* lista = dialogo.cmbSeleccionLetra;
+        QCOMPARE(lista->count(), 27);
+        QCOMPARE(lista->itemText(0), "Selección letra aleatoria");
+        QCOMPARE(lista->itemData(0).toString(), "");
+        for (int i = 1; i <= 26; ++i) {
+            const QString letra(QChar('A' + i - 1));
+            QCOMPARE(lista->itemText(i), "Letra " + letra);
+            QCOMPARE(lista->itemData(i).toString(), letra);
+        }
+    }
+
+    void abreConLosValoresPorDefecto()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        QCOMPARE(dialogo.cmbSeleccionLetra->currentIndex(), 0);
+        QCOMPARE(dialogo.letraElegida(), "");
+        QCOMPARE(dialogo.posicionTamano(), 16);
+        QCOMPARE(dialogo.sinTildes(), false);
+    }
+
+    void eligeLaLetraConElRaton()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        ElegirConElRaton(dialogo.cmbSeleccionLetra, 23);
+        QCOMPARE(dialogo.cmbSeleccionLetra->currentText(), "Letra W");
+        QCOMPARE(dialogo.letraElegida(), "W");
+        // The first item means "no letter", not a random one.
+        ElegirConElRaton(dialogo.cmbSeleccionLetra, 0);
+        QCOMPARE(dialogo.letraElegida(), "");
+    }
+
+    void eligeLaLetraConElTeclado_data()
+    {
+        QTest::addColumn<QList<int>>("teclas");
+        QTest::addColumn<QString>("letra");
+        QTest::newRow("abajo") << QList<int>{Qt::Key_Down} << "A";
+        QTest::newRow("abajo dos veces") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "B";
+        QTest::newRow("fin") << QList<int>{Qt::Key_End} << "Z";
+        QTest::newRow("fin e inicio") << QList<int>{Qt::Key_End, Qt::Key_Home} << "";
+        QTest::newRow("letra w") << QList<int>{Qt::Key_W} << "W";
+        QTest::newRow("letra s (no la primera opción)") << QList<int>{Qt::Key_S} << "S";
+    }
+    void eligeLaLetraConElTeclado()
+    {
+        QFETCH(QList<int>, teclas);
+        QFETCH(QString, letra);
+        TfrmConfiguracion dialogo(nullptr);
+        for (int tecla : teclas) {
+            const QString texto = tecla >= Qt::Key_A && tecla <= Qt::Key_Z
+                                      ? QString(QChar(tecla)).toLower()
+                                      : QString();
+            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+            QApplication::sendEvent(dialogo.cmbSeleccionLetra, &pulsada);
+        }
+        QCOMPARE(dialogo.letraElegida(), letra);
+        QCOMPARE(dialogo.cmbSeleccionLetra->currentData().toString(), letra);
+    }
+
+    void etiquetaAlternaLaCasilla()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        QLabel* etiqueta = dialogo.AdvSmoothLabel3;
+        QTest::mouseClick(etiqueta, Qt::LeftButton);
+        QCOMPARE(dialogo.sinTildes(), true);
+        QTest::mouseClick(etiqueta, Qt::LeftButton);
+        QCOMPARE(dialogo.sinTildes(), false);
+
+        // A quick double click: its second press comes as a double-click event.
+        const QPointF centro = QRectF(etiqueta->rect()).center();
+        Raton(etiqueta, QEvent::MouseButtonPress, centro, Qt::LeftButton);
+        Raton(etiqueta, QEvent::MouseButtonRelease, centro, Qt::NoButton);
+        Raton(etiqueta, QEvent::MouseButtonDblClick, centro, Qt::LeftButton);
+        Raton(etiqueta, QEvent::MouseButtonRelease, centro, Qt::NoButton);
+        QCOMPARE(dialogo.sinTildes(), false);
+
+        // A press that leaves the label before release is no click.
+        Raton(etiqueta, QEvent::MouseButtonPress, centro, Qt::LeftButton);
+        Raton(etiqueta, QEvent::MouseButtonRelease, QPointF(-5, -5), Qt::NoButton);
+        QCOMPARE(dialogo.sinTildes(), false);
+    }
+
+    void deslizadorAjustaAlMultiploMasCercano_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<int>("posicion");
+        const QList<std::pair<double, int>> casos{
+            {4, 4},      {5.9, 4},   {6, 8},   {7.99, 8},  {9.5, 8}, {10, 8},
+            {10.01, 12}, {10.5, 12}, {12, 12}, {13.9, 12}, {14, 16}, {16, 16},
+            {2, 4},      {1.9, 4},   {-3, 4},  {17.9, 16}, {18, 16}, {40, 16},
+        };
+        for (const auto& [valor, posicion] : casos)
+            QTest::addRow("%g", valor) << valor << posicion;
+    }
+    void deslizadorAjustaAlMultiploMasCercano()
+    {
+        QFETCH(double, valor);
+        QFETCH(int, posicion);
+        QCOMPARE(deslizador::PosicionAjustada(valor), posicion);
+    }
+
+    void deslizadorValorEnPunto()
+    {
+        QCOMPARE(deslizador::ValorEnPunto(0, 200), 4.0);
+        QCOMPARE(deslizador::ValorEnPunto(100, 200), 10.0);
+        QCOMPARE(deslizador::ValorEnPunto(200, 200), 16.0);
+        QCOMPARE(deslizador::ValorEnPunto(-50, 200), 1.0);
+    }
+
+    void deslizadorSeArrastra()
+    {
+        Deslizador deslizador;
+        deslizador.resize(250, 33);
+        QSignalSpy cambios(&deslizador, &Deslizador::posicionCambiada);
+        Raton(&deslizador, QEvent::MouseButtonPress, PuntoDeValor(deslizador, 16), Qt::LeftButton);
+        const QList<std::pair<double, int>> recorrido{{9.5, 8}, {10.5, 12}, {10, 8},  {6, 8},
+                                                      {5.5, 4}, {-20, 4},   {14, 16}, {99, 16}};
+        for (const auto& [valor, posicion] : recorrido) {
+            Raton(&deslizador, QEvent::MouseMove, PuntoDeValor(deslizador, valor), Qt::LeftButton);
+            QVERIFY2(deslizador.posicion() == posicion, qPrintable(QString::number(valor)));
+        }
+        Raton(&deslizador, QEvent::MouseButtonRelease, PuntoDeValor(deslizador, 16), Qt::NoButton);
+        QCOMPARE(cambios.count(), 5); // 16→8→12→8→4→16: one signal per real move
+        // Once released, the pointer no longer drags it.
+        Raton(&deslizador, QEvent::MouseMove, PuntoDeValor(deslizador, 4), Qt::NoButton);
+        QCOMPARE(deslizador.posicion(), 16);
+    }
+
+    void deslizadorClicJuntoAlMandoDaUnPaso()
+    {
+        Deslizador deslizador;
+        deslizador.resize(250, 33);
+        const auto clic = [&](double valor) {
+            QTest::mouseClick(&deslizador, Qt::LeftButton, {},
+                              PuntoDeValor(deslizador, valor).toPoint());
+            return deslizador.posicion();
+        };
+        QCOMPARE(clic(4), 12); // far to the left: still one step only
+        QCOMPARE(clic(4), 8);
+        QCOMPARE(clic(15), 12);
+        QCOMPARE(clic(12), 12); // on the thumb: no step
+        QCOMPARE(clic(4.5), 8);
+        QCOMPARE(clic(4.5), 4);
+        QCOMPARE(clic(2), 4); // beyond the track's start, at the minimum
+    }
+
+    void deslizadorTeclado_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("hasta");
+        QTest::newRow("derecha") << 8 << int(Qt::Key_Right) << 12;
+        QTest::newRow("arriba") << 8 << int(Qt::Key_Up) << 12;
+        QTest::newRow("izquierda") << 8 << int(Qt::Key_Left) << 4;
+        QTest::newRow("abajo") << 8 << int(Qt::Key_Down) << 4;
+        QTest::newRow("inicio") << 12 << int(Qt::Key_Home) << 4;
+        QTest::newRow("fin") << 8 << int(Qt::Key_End) << 16;
+        QTest::newRow("derecha en el máximo") << 16 << int(Qt::Key_Right) << 16;
+        QTest::newRow("arriba en el máximo") << 16 << int(Qt::Key_Up) << 16;
+        QTest::newRow("izquierda en el mínimo") << 4 << int(Qt::Key_Left) << 4;
+        QTest::newRow("abajo en el mínimo") << 4 << int(Qt::Key_Down) << 4;
+        QTest::newRow("avance de página") << 8 << int(Qt::Key_PageUp) << 8;
+    }
+    void deslizadorTeclado()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, tecla);
+        QFETCH(int, hasta);
+        Deslizador deslizador;
+        deslizador.FijarPosicion(desde);
+        QTest::keyClick(&deslizador, Qt::Key(tecla));
+        QCOMPARE(deslizador.posicion(), hasta);
+    }
+
+    void posicionTamanoEsLaDelDeslizador()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        QTest::keyClick(dialogo.cmbTamanoPalabra, Qt::Key_Left);
+        QCOMPARE(dialogo.posicionTamano(), 12);
+    }
+
+    void ordenDeTabulacion()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.show();
+        dialogo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        const QList<QWidget*> ciclo{dialogo.cmbTamanoPalabra, dialogo.chkNoTildes,
+                                    dialogo.cmbSeleccionLetra, dialogo.cmbTamanoPalabra};
+        QCOMPARE(QApplication::focusWidget(), dialogo.cmbSeleccionLetra);
+        for (QWidget* siguiente : ciclo) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), siguiente);
+        }
+        QTest::keyClick(dialogo.chkNoTildes, Qt::Key_Space);
+        QCOMPARE(dialogo.sinTildes(), true);
+    }
+
+    // Neither Enter nor Escape presses "Aceptar" or closes, wherever the focus is.
+    void enterYEscapeNoCierran()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.open();
+        dialogo.setResult(-1); // showing resets it to 0
+        for (QWidget* foco : QList<QWidget*>{dialogo.cmbSeleccionLetra, dialogo.cmbTamanoPalabra,
+                                             dialogo.chkNoTildes}) {
+            for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(foco, tecla);
+                QVERIFY(dialogo.isVisible());
+            }
+        }
+        QCOMPARE(dialogo.result(), -1);
+        QCOMPARE(dialogo.sinTildes(), false);
+        QCOMPARE(dialogo.posicionTamano(), 16);
+    }
+
+    void aceptarCierraConAceptado()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        QTimer::singleShot(0, &dialogo,
+                           [&] { QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton); });
+        QCOMPARE(dialogo.exec(), int(QDialog::Accepted));
+    }
+
+    // Closing by the system (Alt+F4) cancels, and the values stay readable.
+    void cerrarEsCancelarYConservaLosValores()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.open();
+        QTest::keyClick(dialogo.cmbSeleccionLetra, Qt::Key_K);
+        QTest::keyClick(dialogo.cmbTamanoPalabra, Qt::Key_Home);
+        QTest::mouseClick(dialogo.AdvSmoothLabel3, Qt::LeftButton);
+        QVERIFY(dialogo.close());
+        QCOMPARE(dialogo.result(), int(QDialog::Rejected));
+        QCOMPARE(dialogo.letraElegida(), "K");
+        QCOMPARE(dialogo.posicionTamano(), 4);
+        QCOMPARE(dialogo.sinTildes(), true);
+    }
+};
+
+QTEST_MAIN(PruebaConfiguracion)
+#include "test_configuracion.moc"
