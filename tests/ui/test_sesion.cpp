@@ -1,0 +1,222 @@
+// Whole sessions through the real dialogs: the settings from the gear, a game played to
+// the congratulation, and each way of leaving it.
+#include "BarraProgreso.h"
+#include "BotonBrillante.h"
+#include "Deslizador.h"
+#include "EtiquetaMarcado.h"
+#include "ImagenSvg.h"
+#include "ListaDesplegable.h"
+#include "PanelDegradado.h"
+#include "untConfiguracion.h"
+#include "untFormTransparencia.h"
+#include "untMensaje.h"
+#include "untPrincipal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Runs `accion` on the modal dialog as soon as the window under test opens one.
+template <class Dialogo> void AlAbrirse(std::function<void(Dialogo&)> accion)
+{
+    auto intento = std::make_shared<std::function<void()>>();
+    *intento = [accion, intento] {
+        if (auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget()))
+            accion(*dialogo);
+        else
+            QTimer::singleShot(10, *intento);
+    };
+    QTimer::singleShot(0, *intento);
+}
+
+int PanelesVisibles(const TfrmPrincipal& ventana)
+{
+    return int(std::count_if(ventana.paneles.begin(), ventana.paneles.end(),
+                             [](const PanelDegradado* p) { return p->isVisible(); }));
+}
+
+using ListaPalabras = std::vector<std::u32string>;
+ListaPalabras Palabras(std::initializer_list<std::u32string> lista)
+{
+    return lista;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ListaPalabras)
+
+class PruebaSesion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TfrmPrincipal> ventana;
+
+    // Opens the settings from the gear, lets `elegir` work the dialog, then presses "Aceptar".
+    void Configurar(std::function<void(TfrmConfiguracion&)> elegir)
+    {
+        AlAbrirse<TfrmConfiguracion>([elegir](TfrmConfiguracion& dialogo) {
+            elegir(dialogo);
+            QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton);
+        });
+        QTest::mouseClick(ventana->Image4, Qt::LeftButton);
+    }
+
+    void JugarPartidaDeWhisky()
+    {
+        Configurar([](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
+        for (int palabra = 0; palabra < 24; ++palabra)
+            QTest::keyClicks(ventana->pnlBotones, "whisky");
+    }
+
+    void NadaQuedaAbierto()
+    {
+        QVERIFY(ventana->findChildren<TfrmTransparencia*>().isEmpty());
+        QVERIFY(ventana->findChildren<TfrmConfiguracion*>().isEmpty());
+        QVERIFY(ventana->findChildren<TfrmMensaje*>().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+private slots:
+    void init()
+    {
+        ventana = std::make_unique<TfrmPrincipal>();
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+    }
+    void cleanup() { ventana.reset(); }
+
+    void letterWPlaysTwentyFourWhiskiesToTheMessageAndStartsAgain()
+    {
+        QString mensaje;
+        AlAbrirse<TfrmMensaje>([&](TfrmMensaje& dialogo) {
+            mensaje = dialogo.lblMensaje->text();
+            QVERIFY(ventana->findChildren<TfrmTransparencia*>().size() == 1);
+            QCOMPARE(PanelesVisibles(*ventana), 0);
+            QCOMPARE(ventana->pbBar->posicion(), 25);
+            QTest::mouseClick(dialogo.AdvGlowButton1, Qt::LeftButton);
+        });
+        JugarPartidaDeWhisky();
+
+        QVERIFY(std::find(motor::mensajes.begin(), motor::mensajes.end(), mensaje.toStdString()) !=
+                motor::mensajes.end());
+        QVERIFY(ventana->isVisible());
+        QCOMPARE(PanelesVisibles(*ventana), 24);
+        QCOMPARE(ventana->pbBar->posicion(), 0);
+        QCOMPARE(ventana->motor().palabraActual(), std::u32string(U"whisky"));
+        QCOMPARE(ventana->motor().posicion(), 1);
+        NadaQuedaAbierto();
+    }
+
+    void finalizarClosesTheWindow()
+    {
+        AlAbrirse<TfrmMensaje>(
+            [](TfrmMensaje& d) { QTest::mouseClick(d.btnCerrar, Qt::LeftButton); });
+        JugarPartidaDeWhisky();
+        QVERIFY(!ventana->isVisible());
+        NadaQuedaAbierto();
+    }
+
+    void enterAndSpaceOnTheMessageEndTheProgram_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceOnTheMessageEndTheProgram()
+    {
+        QFETCH(int, tecla);
+        AlAbrirse<TfrmMensaje>([tecla](TfrmMensaje& d) {
+            QTest::keyClick(&d, Qt::Key(Qt::Key_Escape)); // changes nothing
+            QTest::keyClick(&d, Qt::Key_Tab);
+            QVERIFY(d.isVisible());
+            QTest::keyClick(&d, Qt::Key(tecla));
+        });
+        JugarPartidaDeWhisky();
+        QVERIFY(!ventana->isVisible());
+        NadaQuedaAbierto();
+    }
+
+    void settingsRestrictTheWords_data()
+    {
+        QTest::addColumn<QChar>("letra");
+        QTest::addColumn<int>("tecla"); // slider key: End keeps 16, Home goes to 4
+        QTest::addColumn<ListaPalabras>("seleccion");
+        QTest::newRow("Q, 4") << QChar('q') << int(Qt::Key_Home) << Palabras({U"que"});
+        QTest::newRow("K, 16") << QChar('k') << int(Qt::Key_End)
+                               << Palabras({U"karate", U"kilo", U"kiosco", U"kiwi"});
+        QTest::newRow("W, 4") << QChar('w') << int(Qt::Key_Home) << Palabras({});
+    }
+    void settingsRestrictTheWords()
+    {
+        QFETCH(QChar, letra);
+        QFETCH(int, tecla);
+        QFETCH(ListaPalabras, seleccion);
+        Configurar([&](TfrmConfiguracion& d) {
+            QTest::keyClick(d.cmbSeleccionLetra, letra.toLatin1());
+            QTest::keyClick(d.cmbTamanoPalabra, Qt::Key(tecla));
+        });
+        QCOMPARE(ventana->motor().seleccion(), seleccion);
+        QCOMPARE(PanelesVisibles(*ventana), 24);
+        QCOMPARE(ventana->pbBar->posicion(), 0);
+        NadaQuedaAbierto();
+    }
+
+    void anEmptySelectionShowsTheNoticeWhileKeysAreTyped()
+    {
+        Configurar([](TfrmConfiguracion& d) {
+            QTest::keyClick(d.cmbSeleccionLetra, 'x');
+            QTest::keyClick(d.cmbTamanoPalabra, Qt::Key_Home);
+        });
+        const QString aviso = QString::fromUtf8(motor::kMarcadoSinPalabras.data());
+        QCOMPARE(ventana->lblTexto->marcado(), aviso);
+        QTest::keyClicks(ventana->pnlBotones, "xeno");
+        QCOMPARE(ventana->lblTexto->marcado(), aviso);
+        QCOMPARE(ventana->lblTexto->parrafo().TextoPlano(), QString("No hay palabras"));
+        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraO"), QColor(255, 0, 0));
+        QCOMPARE(PanelesVisibles(*ventana), 24);
+    }
+
+    void foldingAccentsLeavesNoAccentedVowel()
+    {
+        Configurar([](TfrmConfiguracion& d) {
+            QTest::keyClick(d.cmbSeleccionLetra, 'm');
+            QTest::mouseClick(d.AdvSmoothLabel3, Qt::LeftButton);
+        });
+        const auto& seleccion = ventana->motor().seleccion();
+        QCOMPARE(seleccion.size(), std::size_t(86));
+        QVERIFY(std::find(seleccion.begin(), seleccion.end(), U"mexicano") != seleccion.end());
+        QVERIFY(std::find(seleccion.begin(), seleccion.end(), U"mas") != seleccion.end());
+        for (const auto& palabra : seleccion)
+            QVERIFY(palabra.find_first_of(U"áéíóúÁÉÍÓÚ") == std::u32string::npos);
+    }
+
+    void closingTheSettingsAnotherWayStillAppliesThem()
+    {
+        AlAbrirse<TfrmConfiguracion>([](TfrmConfiguracion& d) {
+            QTest::keyClick(d.cmbSeleccionLetra, 'k');
+            d.close(); // the system's close command (Alt+F4)
+        });
+        QTest::mouseClick(ventana->Image4, Qt::LeftButton);
+        QCOMPARE(ventana->motor().seleccion().size(), std::size_t(4));
+        NadaQuedaAbierto();
+    }
+
+    void acceptingUntouchedSettingsRestoresTheDefaultsAndANewGame()
+    {
+        Configurar([](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
+        QTest::keyClicks(ventana->pnlBotones, "whisky");
+        QCOMPARE(PanelesVisibles(*ventana), 23);
+
+        Configurar([](TfrmConfiguracion&) {});
+        QCOMPARE(ventana->motor().seleccion().size(), std::size_t(1495));
+        QCOMPARE(PanelesVisibles(*ventana), 24);
+        QCOMPARE(ventana->pbBar->posicion(), 0);
+        QCOMPARE(ventana->motor().posicion(), 1);
+    }
+};
+
+QTEST_MAIN(PruebaSesion)
+#include "test_sesion.moc"
