@@ -23,14 +23,16 @@ namespace {
 // Runs `accion` on the modal dialog as soon as the window under test opens one.
 template <class Dialogo> void AlAbrirse(std::function<void(Dialogo&)> accion)
 {
-    auto intento = std::make_shared<std::function<void()>>();
-    *intento = [accion, intento] {
-        if (auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget()))
+    auto* sondeo = new QTimer;
+    sondeo->setInterval(10);
+    QObject::connect(sondeo, &QTimer::timeout, [sondeo, accion] {
+        if (auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget())) {
+            sondeo->stop();
+            sondeo->deleteLater();
             accion(*dialogo);
-        else
-            QTimer::singleShot(10, *intento);
-    };
-    QTimer::singleShot(0, *intento);
+        }
+    });
+    sondeo->start();
 }
 
 int PanelesVisibles(const TfrmPrincipal& ventana)
