@@ -5,7 +5,7 @@
 
 namespace motor {
 
-std::vector<std::u32string> FiltrarBanco(const AjustesPractica& ajustes)
+std::vector<std::uint16_t> FiltrarBanco(const AjustesPractica& ajustes)
 {
     // The filter is one ASCII character compared with the entry's first character;
     // a longer or non-ASCII filter can match nothing, exactly as a text comparison would.
@@ -14,14 +14,15 @@ std::vector<std::u32string> FiltrarBanco(const AjustesPractica& ajustes)
                                ? MinusculaAscii(static_cast<unsigned char>(ajustes.letraFiltro[0]))
                                : U'\0';
 
-    std::vector<std::u32string> seleccion;
+    std::vector<std::uint16_t> seleccion;
     seleccion.reserve(hayLetra ? 128 : kTamanoBanco);
-    for (std::u32string_view entrada : kBancoPalabras) {
+    for (std::size_t i = 0; i < kTamanoBanco; ++i) {
+        const std::u32string_view entrada = kBancoPalabras[i];
         if (hayLetra && (letra == U'\0' || MinusculaAscii(entrada.front()) != letra))
             continue;
         if (ajustes.maxLetras < 0 || entrada.size() > static_cast<std::size_t>(ajustes.maxLetras))
             continue;
-        seleccion.push_back(ajustes.sinTildes ? QuitarTildes(entrada) : std::u32string(entrada));
+        seleccion.push_back(static_cast<std::uint16_t>(i));
     }
     return seleccion;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The three practice settings that turn the word bank into a selection.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ struct AjustesPractica {
     bool sinTildes = false;  // fold accented vowels in the selected copies
 };
 
-// The selection under the given settings: copies of the bank's entries in stored order,
-// duplicates kept. The letter test is made on the unfolded entry.
-std::vector<std::u32string> FiltrarBanco(const AjustesPractica& ajustes);
+// The selection under the given settings, as positions in the word bank in stored order
+// (duplicates kept). Keeping positions instead of copies makes a rebuild allocation-free;
+// folding is applied when a word is taken. The letter test is made on the unfolded entry.
+std::vector<std::uint16_t> FiltrarBanco(const AjustesPractica& ajustes);
 
 } // namespace motor

@@ -3,6 +3,9 @@
 #include "Teclado.h"
 #include "Texto.h"
 
+#include "BancoPalabras.h"
+
+#include <algorithm>
 #include <chrono>
 
 namespace motor {
@@ -26,16 +29,35 @@ std::uint64_t MotorPractica::RelojAltaResolucion()
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-void MotorPractica::Resembrar() { generador_.seed(fuente_()); }
+void MotorPractica::Resembrar()
+{
+    generador_.seed(fuente_());
+}
 
 int MotorPractica::Sortear(int n)
 {
     return std::uniform_int_distribution<int>(0, n - 1)(generador_);
 }
 
+std::u32string MotorPractica::PalabraSeleccion(std::size_t i) const
+{
+    const std::u32string_view entrada = kBancoPalabras[seleccion_.at(i)];
+    return seleccionSinTildes_ ? QuitarTildes(entrada) : std::u32string(entrada);
+}
+
+std::vector<std::u32string> MotorPractica::seleccion() const
+{
+    std::vector<std::u32string> palabras;
+    palabras.reserve(seleccion_.size());
+    for (std::size_t i = 0; i < seleccion_.size(); ++i)
+        palabras.push_back(PalabraSeleccion(i));
+    return palabras;
+}
+
 void MotorPractica::SeleccionarPalabras()
 {
     seleccion_ = FiltrarBanco(ajustes_);
+    seleccionSinTildes_ = ajustes_.sinTildes;
     EmpezarPartida();
 }
 
@@ -63,7 +85,8 @@ void MotorPractica::SiguientePalabra()
     }
     if (contador_ < kLimitePalabras) {
         Resembrar();
-        palabraActual_ = seleccion_[static_cast<std::size_t>(Sortear(static_cast<int>(seleccion_.size())))];
+        palabraActual_ = PalabraSeleccion(
+            static_cast<std::size_t>(Sortear(static_cast<int>(seleccion_.size()))));
         posicion_ = 1;
         vista_.MostrarMarcado(FormatearPalabra(false));
     }

@@ -24,6 +24,26 @@ inline constexpr std::string_view kMarcadoSinPalabras =
 
 extern const std::array<std::string_view, 4> mensajes;
 
+// A small, fast uniform bit generator (SplitMix64): restarting it costs nothing, which
+// matters because a game restarts its generator twice per finished word.
+class GeneradorSplitMix {
+public:
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    void seed(result_type valor) { estado_ = valor; }
+    result_type operator()()
+    {
+        result_type z = (estado_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+private:
+    result_type estado_ = 0;
+};
+
 class MotorPractica {
 public:
     // Gives the value the random generator restarts from at each reseeding point.
@@ -51,7 +71,11 @@ public:
     void FinResaltado();
 
     AjustesPractica& ajustes() { return ajustes_; }
-    const std::vector<std::u32string>& seleccion() const { return seleccion_; }
+    std::size_t TamanoSeleccion() const { return seleccion_.size(); }
+    // The word at `i` of the selection, folded when the selection was made with sinTildes.
+    std::u32string PalabraSeleccion(std::size_t i) const;
+    // The whole selection as texts (for inspection; the game itself never copies it).
+    std::vector<std::u32string> seleccion() const;
     const std::u32string& palabraActual() const { return palabraActual_; }
     int posicion() const { return posicion_; }
     int contador() const { return contador_; }
@@ -66,10 +90,11 @@ private:
 
     VistaPractica& vista_;
     FuenteSemilla fuente_;
-    std::mt19937_64 generador_;
+    GeneradorSplitMix generador_;
 
     AjustesPractica ajustes_;
-    std::vector<std::u32string> seleccion_;
+    std::vector<std::uint16_t> seleccion_; // positions in the word bank
+    bool seleccionSinTildes_ = false;
     std::u32string palabraActual_;
     int posicion_ = 0;
     int contador_ = 0;

@@ -69,23 +69,23 @@ struct Tinta {
 };
 
 constexpr std::array kTintas = {
-    Tinta{"letra2", colorAnular},        Tinta{"letraW", colorAnular},
-    Tinta{"letraX", colorAnular},        Tinta{"letra9", colorAnular},
-    Tinta{"letraO", colorAnular},        Tinta{"letraPunto", colorAnular},
-    Tinta{"letraS", colorAnularBase},    Tinta{"letraL", colorAnularBase},
-    Tinta{"letra3", colorCorazon},       Tinta{"letraE", colorCorazon},
-    Tinta{"letraC", colorCorazon},       Tinta{"letra8", colorCorazon},
-    Tinta{"letraI", colorCorazon},       Tinta{"letraComa", colorCorazon},
-    Tinta{"letraD", colorCorazonBase},   Tinta{"letraK", colorCorazonBase},
-    Tinta{"letra4", colorIndiceIzq},     Tinta{"letra5", colorIndiceIzq},
-    Tinta{"letraR", colorIndiceIzq},     Tinta{"letraT", colorIndiceIzq},
-    Tinta{"letraG", colorIndiceIzq},     Tinta{"letraV", colorIndiceIzq},
-    Tinta{"letraB", colorIndiceIzq},     Tinta{"letraF", colorIndiceIzqBase},
-    Tinta{"letra6", colorIndiceDer},     Tinta{"letra7", colorIndiceDer},
-    Tinta{"letraY", colorIndiceDer},     Tinta{"letraU", colorIndiceDer},
-    Tinta{"letraH", colorIndiceDer},     Tinta{"letraN", colorIndiceDer},
-    Tinta{"letraM", colorIndiceDer},     Tinta{"letraJ", colorIndiceDerBase},
-    Tinta{"letraA", colorMeniqueBase},   Tinta{"letraNN", colorMeniqueBase},
+    Tinta{"letra2", colorAnular},      Tinta{"letraW", colorAnular},
+    Tinta{"letraX", colorAnular},      Tinta{"letra9", colorAnular},
+    Tinta{"letraO", colorAnular},      Tinta{"letraPunto", colorAnular},
+    Tinta{"letraS", colorAnularBase},  Tinta{"letraL", colorAnularBase},
+    Tinta{"letra3", colorCorazon},     Tinta{"letraE", colorCorazon},
+    Tinta{"letraC", colorCorazon},     Tinta{"letra8", colorCorazon},
+    Tinta{"letraI", colorCorazon},     Tinta{"letraComa", colorCorazon},
+    Tinta{"letraD", colorCorazonBase}, Tinta{"letraK", colorCorazonBase},
+    Tinta{"letra4", colorIndiceIzq},   Tinta{"letra5", colorIndiceIzq},
+    Tinta{"letraR", colorIndiceIzq},   Tinta{"letraT", colorIndiceIzq},
+    Tinta{"letraG", colorIndiceIzq},   Tinta{"letraV", colorIndiceIzq},
+    Tinta{"letraB", colorIndiceIzq},   Tinta{"letraF", colorIndiceIzqBase},
+    Tinta{"letra6", colorIndiceDer},   Tinta{"letra7", colorIndiceDer},
+    Tinta{"letraY", colorIndiceDer},   Tinta{"letraU", colorIndiceDer},
+    Tinta{"letraH", colorIndiceDer},   Tinta{"letraN", colorIndiceDer},
+    Tinta{"letraM", colorIndiceDer},   Tinta{"letraJ", colorIndiceDerBase},
+    Tinta{"letraA", colorMeniqueBase}, Tinta{"letraNN", colorMeniqueBase},
 };
 
 } // namespace
@@ -114,13 +114,21 @@ std::string NombreTecla(char32_t k)
     case 13: return "letraIntro";
     // Keys that a Spanish keyboard has but a plain "letra" + character would miss:
     // Ñ has its own key, accented vowels are typed on the vowel's key after the accent key.
-    case U'ñ': case U'Ñ': return "letraNN";
+    case U'ñ':
+    case U'Ñ': return "letraNN";
     case U'´': return "letraTilde";
-    case U'á': case U'Á': return "letraA";
-    case U'é': case U'É': return "letraE";
-    case U'í': case U'Í': return "letraI";
-    case U'ó': case U'Ó': return "letraO";
-    case U'ú': case U'Ú': case U'ü': case U'Ü': return "letraU";
+    case U'á':
+    case U'Á': return "letraA";
+    case U'é':
+    case U'É': return "letraE";
+    case U'í':
+    case U'Í': return "letraI";
+    case U'ó':
+    case U'Ó': return "letraO";
+    case U'ú':
+    case U'Ú':
+    case U'ü':
+    case U'Ü': return "letraU";
     default: break;
     }
     std::string nombre = "letra";

@@ -99,7 +99,7 @@ public:
     }
 };
 
-// Repeatable draws: every reseeding gets the same value, or the next of 1, 2, 3 …
+// Repeatable draws: the generator restarts from the same semilla each time, or from 1, 2, 3 …
 inline motor::MotorPractica::FuenteSemilla FuenteFija(std::uint64_t valor)
 {
     return [valor] { return valor; };

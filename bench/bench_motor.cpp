@@ -1,0 +1,76 @@
+// What the engine costs the window per event: rebuilding the selection when the settings
+// dialog closes, and handling one typed character (markup and flash included).
+#include "MotorPractica.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// A window that draws nothing. Its final dialog always answers "Empezar otra vez", so
+// typing can go on across games as it does for a player.
+class VistaNula final : public motor::VistaPractica {
+public:
+    motor::MotorPractica* motor = nullptr;
+
+    void MostrarMarcado(const std::string& marcado) override
+    {
+        benchmark::DoNotOptimize(marcado.data());
+    }
+    void FijarProgreso(int) override {}
+    void VerPanel(int, bool) override {}
+    void ColorearTecla(std::string_view, std::optional<motor::ColorRGB>) override {}
+    void ActivarTemporizador() override {}
+    void MostrarMensaje(const std::string&) override
+    {
+        if (motor)
+            motor->EmpezarPartida();
+    }
+};
+
+// Includes the new game that the rebuild starts, as in the program.
+void BM_SeleccionarPalabras(benchmark::State& estado, std::string letra, int maxLetras)
+{
+    VistaNula vista;
+    motor::MotorPractica motor(vista);
+    motor.ajustes().letraFiltro = letra;
+    motor.ajustes().maxLetras = maxLetras;
+    for (auto _ : estado) {
+        motor.SeleccionarPalabras();
+        benchmark::DoNotOptimize(motor.TamanoSeleccion());
+    }
+    estado.counters["palabras"] = static_cast<double>(motor.TamanoSeleccion());
+}
+BENCHMARK_CAPTURE(BM_SeleccionarPalabras, por_defecto, std::string(), 16);
+BENCHMARK_CAPTURE(BM_SeleccionarPalabras, letra_Q_hasta_4, std::string("Q"), 4);
+
+// Every key right: words finish, tiles go and games restart along the way.
+void BM_ProcesarTeclaCorrecta(benchmark::State& estado)
+{
+    VistaNula vista;
+    motor::MotorPractica motor(vista);
+    vista.motor = &motor;
+    motor.SeleccionarPalabras();
+    for (auto _ : estado) {
+        const std::u32string& palabra = motor.palabraActual();
+        motor.ProcesarTecla(palabra[static_cast<std::size_t>(motor.posicion() - 1)]);
+    }
+}
+BENCHMARK(BM_ProcesarTeclaCorrecta);
+
+// Every key wrong ('?' never occurs in a word), flashing its key red.
+void BM_ProcesarTeclaErronea(benchmark::State& estado)
+{
+    VistaNula vista;
+    motor::MotorPractica motor(vista);
+    motor.SeleccionarPalabras();
+    for (auto _ : estado)
+        motor.ProcesarTecla(U'?');
+    benchmark::DoNotOptimize(motor.posicion());
+}
+BENCHMARK(BM_ProcesarTeclaErronea);
+
+} // namespace
+
+BENCHMARK_MAIN();
