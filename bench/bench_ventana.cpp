@@ -1,0 +1,711 @@
+// Window benchmark: the main window against a bare Qt Widgets window of the same size.
+//
+//   bench_ventana [--rondas N] [--teclas N] [--segundos S]
+//
+// measures, in one run:
+//   1. process start to first painted frame, launching the real window, a bare window from
+//      this same binary and a bare window from a Qt-only binary (bench_vacia) as separate
+//      processes, alternating, on the offscreen platform and, when Xvfb is installed, on
+//      xcb under a private Xvfb; medians;
+//   2. resident memory right after that first frame (medians of the same launches);
+//   3. the cost of one key press on the keyboard widget through to the repainted word and
+//      key, against QLabel::setText of a plain word in a bare window, both followed by the
+//      same processEvents() that paints and flushes the backing store;
+//   4. idle wake-ups of the GUI thread over a few seconds.
+// Each measurement runs in a child process (this binary with a mode argument), because a
+// process can only ever host one QApplication and one platform.
+#include "EtiquetaMarcado.h"
+#include "PrimerCuadro.h"
+#include "untPrincipal.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <numeric>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Statistics
+
+double Percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const double posicion = p * double(v.size() - 1);
+    const auto i = std::size_t(posicion);
+    const double resto = posicion - double(i);
+    return i + 1 < v.size() ? v[i] * (1 - resto) + v[i + 1] * resto : v[i];
+}
+
+double Mediana(const std::vector<double>& v) { return Percentil(v, 0.5); }
+
+double Media(const std::vector<double>& v)
+{
+    return v.empty() ? NAN : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+// ---------------------------------------------------------------------------------------
+// Child: start-up to first frame
+
+int HijoCuadro(int argc, char* argv[], std::int64_t entrada, bool real)
+{
+    QApplication aplicacion(argc, argv);
+    const std::int64_t trasAplicacion = banco::AhoraNs();
+    std::unique_ptr<QWidget> ventana;
+    if (real) {
+        ventana = std::make_unique<TfrmPrincipal>();
+    } else {
+        ventana = std::make_unique<QWidget>();
+        ventana->setFixedSize(880, 656);
+    }
+    banco::VigiaPrimerCuadro vigia(
+        *ventana, {banco::Origen(entrada), entrada, trasAplicacion, banco::AhoraNs(), 0});
+    ventana->show();
+    vigia.marcas.mostrada = banco::AhoraNs();
+    return aplicacion.exec();
+}
+
+// ---------------------------------------------------------------------------------------
+// Child: per-key cost
+
+class ContadorPintadas : public QObject {
+public:
+    explicit ContadorPintadas(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets) {
+            w->installEventFilter(this);
+            cuenta[w] = 0;
+        }
+    }
+    std::map<QObject*, long> cuenta;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++cuenta[objeto];
+        return false;
+    }
+};
+
+bool EsperarHasta(const std::function<bool()>& condicion, int milisegundos = 5000)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!condicion()) {
+        if (reloj.elapsed() > milisegundos)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+struct Muestras {
+    std::vector<double> total, evento, pintado; // microseconds
+    void Anadir(std::int64_t t0, std::int64_t t1, std::int64_t t2)
+    {
+        total.push_back(double(t2 - t0) / 1000);
+        evento.push_back(double(t1 - t0) / 1000);
+        pintado.push_back(double(t2 - t1) / 1000);
+    }
+};
+
+int CodigoTecla(char32_t c)
+{
+    if (c >= U'a' && c <= U'z')
+        return Qt::Key_A + int(c - U'a');
+    if (c < 0x100)
+        return QChar::toUpper(c); // Qt's key codes for Latin-1 letters are their capitals
+    return Qt::Key_unknown;
+}
+
+int HijoTeclas(int argc, char* argv[], int porLado)
+{
+    QApplication aplicacion(argc, argv);
+    TfrmPrincipal ventana;
+    ventana.show();
+
+    // The reference: a plain label with the word label's geometry, font and colour.
+    QWidget vacia;
+    vacia.setFixedSize(880, 656);
+    QLabel etiqueta(&vacia);
+    etiqueta.setGeometry(0, 0, 880, 87);
+    etiqueta.setFont(ventana.lblTexto->font());
+    etiqueta.setPalette(ventana.lblTexto->palette());
+    etiqueta.setAlignment(Qt::AlignCenter);
+    etiqueta.setTextFormat(Qt::PlainText);
+    vacia.show();
+
+    ContadorPintadas pintadas{ventana.lblTexto, ventana.pnlBotones, &etiqueta};
+    if (!EsperarHasta([&] {
+            return pintadas.cuenta[ventana.lblTexto] > 0 && pintadas.cuenta[&etiqueta] > 0;
+        })) {
+        std::printf("error: the windows were never painted\n");
+        return 1;
+    }
+    QCoreApplication::processEvents();
+
+    motor::MotorPractica& motor = ventana.motor();
+    std::vector<QString> palabras;
+    for (const std::u32string& p : motor.seleccion())
+        palabras.push_back(QString::fromUcs4(p.data(), qsizetype(p.size())));
+    if (palabras.size() < 2 || motor.palabraActual().empty()) {
+        std::printf("error: no words to type\n");
+        return 1;
+    }
+
+    Muestras teclas, teclasFinPalabra, textos;
+    long pulsadas = 0, textosPuestos = 0;
+    std::size_t siguientePalabra = 0;
+    bool acierto = false;
+    const std::u32string errores = U"qxzkjw";
+
+    auto pulsar = [&] {
+        // A game ends with a modal message; start a new one, untimed, well before that.
+        if (motor.contador() >= motor::kLimitePalabras - 4) {
+            motor.EmpezarPartida();
+            QCoreApplication::processEvents();
+        }
+        const std::u32string& palabra = motor.palabraActual();
+        const char32_t esperada = palabra[std::size_t(motor.posicion() - 1)];
+        char32_t c = esperada;
+        if (!acierto)
+            c = errores[errores[0] == esperada ? 1 : 0];
+        acierto = !acierto;
+        const int contador = motor.contador();
+
+        const std::int64_t t0 = banco::AhoraNs();
+        QKeyEvent evento(QEvent::KeyPress, CodigoTecla(c), Qt::NoModifier,
+                         QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(ventana.pnlBotones, &evento);
+        const std::int64_t t1 = banco::AhoraNs();
+        QCoreApplication::processEvents();
+        const std::int64_t t2 = banco::AhoraNs();
+        (motor.contador() != contador ? teclasFinPalabra : teclas).Anadir(t0, t1, t2);
+        ++pulsadas;
+    };
+    auto ponerTexto = [&] {
+        const QString& palabra = palabras[siguientePalabra++ % palabras.size()];
+        if (palabra == etiqueta.text()) // the text must change every time
+            ++siguientePalabra;
+        const std::int64_t t0 = banco::AhoraNs();
+        etiqueta.setText(palabras[(siguientePalabra - 1) % palabras.size()]);
+        const std::int64_t t1 = banco::AhoraNs();
+        QCoreApplication::processEvents();
+        const std::int64_t t2 = banco::AhoraNs();
+        textos.Anadir(t0, t1, t2);
+        ++textosPuestos;
+    };
+
+    // Warm up both paths (glyph caches, first gradients), then alternate blocks.
+    for (int i = 0; i < 50; ++i) {
+        pulsar();
+        ponerTexto();
+    }
+    teclas = teclasFinPalabra = textos = {};
+    const long pintadasTexto0 = pintadas.cuenta[ventana.lblTexto];
+    const long pintadasTeclado0 = pintadas.cuenta[ventana.pnlBotones];
+    const long pintadasEtiqueta0 = pintadas.cuenta[&etiqueta];
+    pulsadas = textosPuestos = 0;
+    constexpr int kBloque = 100;
+    for (int hechas = 0; hechas < porLado; hechas += kBloque) {
+        for (int i = 0; i < kBloque; ++i)
+            pulsar();
+        for (int i = 0; i < kBloque; ++i)
+            ponerTexto();
+    }
+
+    const std::string plataforma = QGuiApplication::platformName().toStdString();
+    std::printf("\nKey press to repainted word and key, in-process, platform %s (%ld presses "
+                "alternating wrong/right, %ld setText)\n",
+                plataforma.c_str(), pulsadas, textosPuestos);
+    std::printf("  %-34s %9s %9s %9s %9s %12s %12s\n", "us per operation", "median", "mean",
+                "p90", "n", "event part", "paint part");
+    auto fila = [](const char* nombre, const Muestras& m) {
+        std::printf("  %-34s %9.1f %9.1f %9.1f %9zu %12.1f %12.1f\n", nombre, Mediana(m.total),
+                    Media(m.total), Percentil(m.total, 0.9), m.total.size(), Mediana(m.evento),
+                    Mediana(m.pintado));
+    };
+    fila("key press (word goes on)", teclas);
+    fila("key press that ends a word", teclasFinPalabra);
+    Muestras todas = teclas;
+    for (std::size_t i = 0; i < teclasFinPalabra.total.size(); ++i) {
+        todas.total.push_back(teclasFinPalabra.total[i]);
+        todas.evento.push_back(teclasFinPalabra.evento[i]);
+        todas.pintado.push_back(teclasFinPalabra.pintado[i]);
+    }
+    fila("key press (all)", todas);
+    fila("QLabel::setText (reference)", textos);
+    const double ratioMediana = Mediana(todas.total) / Mediana(textos.total);
+    const double ratioMedia = Media(todas.total) / Media(textos.total);
+    std::printf("  ratio key/label: median %.2f, mean %.2f   (target <= 1.20: %s)\n",
+                ratioMediana, ratioMedia, ratioMediana <= 1.2 ? "met" : "MISSED");
+    // Proof that the flush really painted: one paint per operation on each side.
+    std::printf("  paints per operation: word label %.2f, keyboard %.2f, QLabel %.2f\n",
+                double(pintadas.cuenta[ventana.lblTexto] - pintadasTexto0) / double(pulsadas),
+                double(pintadas.cuenta[ventana.pnlBotones] - pintadasTeclado0) / double(pulsadas),
+                double(pintadas.cuenta[&etiqueta] - pintadasEtiqueta0) / double(textosPuestos));
+    std::printf("resultado-teclas %s %.3f %.3f %.3f %.3f\n", plataforma.c_str(),
+                Mediana(todas.total), Mediana(textos.total), Media(todas.total),
+                Media(textos.total));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Child: idle wake-ups
+
+// Context switches of every thread of this process; the first is the GUI thread.
+std::vector<long> CambiosContexto()
+{
+    std::vector<long> cambios;
+    const long propios = banco::CampoEstado("voluntary_ctxt_switches:") +
+                         banco::CampoEstado("nonvoluntary_ctxt_switches:");
+    cambios.push_back(propios);
+    long otros = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        const std::string yo = std::to_string(getpid());
+        while (const dirent* e = readdir(dir)) {
+            if (e->d_name[0] == '.' || yo == e->d_name)
+                continue;
+            const std::string ruta = std::string("/proc/self/task/") + e->d_name + "/status";
+            otros += banco::CampoEstado("voluntary_ctxt_switches:", ruta.c_str()) +
+                     banco::CampoEstado("nonvoluntary_ctxt_switches:", ruta.c_str());
+        }
+        closedir(dir);
+    }
+    cambios.push_back(otros);
+    return cambios;
+}
+
+class ContadorReposo : public QObject {
+public:
+    bool activo = false;
+    const QObject* excluido = nullptr;
+    long eventos = 0, pintadas = 0;
+    std::map<QString, long> temporizadores;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++pintadas;
+        if (!activo || objeto == excluido)
+            return false;
+        ++eventos;
+        if (evento->type() == QEvent::Timer) {
+            QString nombre = QString::fromLatin1(objeto->metaObject()->className());
+            if (auto* t = qobject_cast<QTimer*>(objeto)) {
+                nombre += t->isSingleShot() ? QStringLiteral(" single-shot")
+                                            : QStringLiteral(" every %1 ms").arg(t->interval());
+                if (t->parent())
+                    nombre += QStringLiteral(" in ") + t->parent()->metaObject()->className();
+            }
+            if (!objeto->objectName().isEmpty())
+                nombre += QStringLiteral(" \"%1\"").arg(objeto->objectName());
+            ++temporizadores[nombre];
+        }
+        return false;
+    }
+};
+
+int HijoReposo(int argc, char* argv[], bool real, bool unaTecla, double segundos)
+{
+    QApplication aplicacion(argc, argv);
+    ContadorReposo contador;
+    aplicacion.installEventFilter(&contador);
+    std::unique_ptr<QWidget> ventana;
+    TfrmPrincipal* principal = nullptr;
+    if (real) {
+        auto p = std::make_unique<TfrmPrincipal>();
+        principal = p.get();
+        ventana = std::move(p);
+    } else {
+        ventana = std::make_unique<QWidget>();
+        ventana->setFixedSize(880, 656);
+    }
+    ventana->show();
+    EsperarHasta([&] { return contador.pintadas > 0; });
+    // Let start-up settle (late expose events, deferred deletes) before counting.
+    EsperarHasta([] { return false; }, 300);
+    if (unaTecla && principal) {
+        const char32_t c = U'q';
+        QKeyEvent evento(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(principal->pnlBotones, &evento);
+    }
+
+    long despertares = 0;
+    QAbstractEventDispatcher* despachador = QAbstractEventDispatcher::instance();
+    QObject::connect(despachador, &QAbstractEventDispatcher::awake, [&] { ++despertares; });
+    QTimer fin;
+    fin.setSingleShot(true);
+    fin.setInterval(int(segundos * 1000));
+    QObject::connect(&fin, &QTimer::timeout, &aplicacion, &QCoreApplication::quit);
+    contador.excluido = &fin;
+    const std::vector<long> antes = CambiosContexto();
+    contador.pintadas = 0;
+    contador.activo = true;
+    fin.start();
+    aplicacion.exec();
+    contador.activo = false;
+    const std::vector<long> despues = CambiosContexto();
+
+    const std::string plataforma = QGuiApplication::platformName().toStdString();
+    // The quit timer's own tick is excluded from the events, not from the wake-ups.
+    std::printf("  %-28s %-9s | GUI thread: %4ld context switches (%.1f/s), %ld dispatcher "
+                "wake-ups; other threads %ld switches; timer events %ld, paints %ld, events %ld\n",
+                real ? (unaTecla ? "main window, after one key" : "main window") : "bare window",
+                plataforma.c_str(), despues[0] - antes[0],
+                double(despues[0] - antes[0]) / segundos, despertares, despues[1] - antes[1],
+                [&] {
+                    long n = 0;
+                    for (const auto& [nombre, cuenta] : contador.temporizadores)
+                        n += cuenta;
+                    return n;
+                }(),
+                contador.pintadas, contador.eventos);
+    for (const auto& [nombre, cuenta] : contador.temporizadores)
+        std::printf("  %-28s %-9s |   %4ld x %s\n", "", "", cuenta, nombre.toUtf8().constData());
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Parent: launching children
+
+struct Salida {
+    int estado = -1;
+    std::string texto;
+};
+
+std::string DirectorioPropio()
+{
+    char ruta[4096];
+    const ssize_t n = readlink("/proc/self/exe", ruta, sizeof ruta - 1);
+    if (n <= 0)
+        return ".";
+    ruta[n] = '\0';
+    std::string s(ruta);
+    return s.substr(0, s.rfind('/'));
+}
+
+// Runs `programa` with `argumentos`, this environment plus `extra` (NAME=value entries),
+// and BANCO_T0_NS set to the instant just before the spawn. Collects stdout and stderr.
+Salida Lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
+              const std::vector<std::string>& extra, double limiteSegundos = 60)
+{
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e; ++e) {
+        const std::string var(*e);
+        const std::string nombre = var.substr(0, var.find('='));
+        const bool reemplazada = nombre == "BANCO_T0_NS" ||
+                                 std::any_of(extra.begin(), extra.end(), [&](const auto& x) {
+                                     return x.compare(0, nombre.size() + 1, nombre + "=") == 0;
+                                 });
+        if (!reemplazada)
+            entorno.push_back(var);
+    }
+    entorno.insert(entorno.end(), extra.begin(), extra.end());
+    entorno.emplace_back(); // BANCO_T0_NS, filled in last
+
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 2);
+
+    std::vector<char*> args{const_cast<char*>(programa.c_str())};
+    for (const auto& a : argumentos)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    entorno.back() = "BANCO_T0_NS=" + std::to_string(banco::AhoraNs());
+    std::vector<char*> env;
+    for (auto& e : entorno)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, args.data(),
+                                  env.data());
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    Salida salida;
+    if (error != 0) {
+        close(tubo[0]);
+        salida.texto = "cannot run " + programa;
+        return salida;
+    }
+    // A child that hangs is killed after `limiteSegundos` without output closing.
+    const std::int64_t limite = banco::AhoraNs() + std::int64_t(limiteSegundos * 1e9);
+    char bufer[4096];
+    while (true) {
+        pollfd p{tubo[0], POLLIN, 0};
+        const int quedan = int(std::max<std::int64_t>(0, limite - banco::AhoraNs()) / 1'000'000);
+        const int listo = poll(&p, 1, quedan);
+        if (listo < 0 && errno == EINTR)
+            continue;
+        if (listo <= 0) {
+            kill(pid, SIGKILL);
+            salida.texto += "\n[killed: no end after " + std::to_string(limiteSegundos) + " s]";
+            break;
+        }
+        const ssize_t n = read(tubo[0], bufer, sizeof bufer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        salida.texto.append(bufer, std::size_t(n));
+    }
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return salida;
+}
+
+std::string BuscarEnPath(const std::string& nombre)
+{
+    const char* path = std::getenv("PATH");
+    std::string resto = path ? path : "/usr/bin:/bin";
+    while (!resto.empty()) {
+        const auto dos = resto.find(':');
+        const std::string dir = resto.substr(0, dos);
+        resto = dos == std::string::npos ? "" : resto.substr(dos + 1);
+        const std::string ruta = dir + "/" + nombre;
+        if (access(ruta.c_str(), X_OK) == 0)
+            return ruta;
+    }
+    return {};
+}
+
+// A private Xvfb for the xcb runs; stopped by the destructor.
+class Xvfb {
+public:
+    Xvfb()
+    {
+        const std::string programa = BuscarEnPath("Xvfb");
+        if (programa.empty())
+            return;
+        int tubo[2];
+        if (pipe(tubo) != 0)
+            return;
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_adddup2(&acciones, tubo[1], 3);
+        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+        const char* args[] = {programa.c_str(), "-displayfd", "3",        "-nolisten",
+                              "tcp",            "-screen",    "0",        "1280x1024x24",
+                              "-nocursor",      nullptr};
+        if (posix_spawn(&pid_, programa.c_str(), &acciones, nullptr, const_cast<char**>(args),
+                        environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&acciones);
+        close(tubo[1]);
+        std::string numero;
+        pollfd p{tubo[0], POLLIN, 0};
+        char c;
+        while (pid_ != 0 && poll(&p, 1, 10000) > 0 && read(tubo[0], &c, 1) == 1 && c != '\n')
+            numero += c;
+        close(tubo[0]);
+        if (!numero.empty())
+            display_ = ":" + numero;
+    }
+    ~Xvfb()
+    {
+        if (pid_ != 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+struct Plataforma {
+    std::string nombre;
+    std::vector<std::string> entorno;
+};
+
+// ---------------------------------------------------------------------------------------
+// Parent: start-up runs
+
+struct Arranque {
+    std::vector<double> main, aplicacion, ventana, mostrada, cuadro, rssMiB;
+};
+
+bool Anotar(const Salida& s, Arranque& a)
+{
+    const auto i = s.texto.find("cuadro ");
+    long long tMain, tApp, tVentana, tMostrada, tCuadro;
+    long rss;
+    if (s.estado != 0 || i == std::string::npos ||
+        std::sscanf(s.texto.c_str() + i, "cuadro %lld %lld %lld %lld %lld %ld", &tMain, &tApp,
+                    &tVentana, &tMostrada, &tCuadro, &rss) != 6)
+        return false;
+    a.main.push_back(double(tMain) / 1e6);
+    a.aplicacion.push_back(double(tApp) / 1e6);
+    a.ventana.push_back(double(tVentana) / 1e6);
+    a.mostrada.push_back(double(tMostrada) / 1e6);
+    a.cuadro.push_back(double(tCuadro) / 1e6);
+    a.rssMiB.push_back(double(rss) / 1024);
+    return true;
+}
+
+bool MedirArranque(const Plataforma& plataforma, int rondas)
+{
+    const std::string propio = DirectorioPropio() + "/bench_ventana";
+    const std::string vacio = DirectorioPropio() + "/bench_vacia";
+    struct Variante {
+        const char* nombre;
+        std::string programa;
+        std::vector<std::string> argumentos;
+        Arranque arranque;
+    };
+    std::vector<Variante> variantes{
+        {"main window (TfrmPrincipal)", propio, {"ventana"}, {}},
+        {"bare window, Qt-only binary", vacio, {}, {}},
+        {"bare window, this binary", propio, {"vacia"}, {}},
+    };
+    // Warm the page cache and the font caches; then alternate, rotating the order.
+    for (int r = -2; r < rondas; ++r) {
+        for (std::size_t k = 0; k < variantes.size(); ++k) {
+            Variante& v = variantes[(std::size_t(r + 2) + k) % variantes.size()];
+            const Salida s = Lanzar(v.programa, v.argumentos, plataforma.entorno);
+            Arranque descarte;
+            if (!Anotar(s, r < 0 ? descarte : v.arranque)) {
+                std::printf("  %s on %s failed (exit %d):\n%s\n", v.nombre,
+                            plataforma.nombre.c_str(), s.estado, s.texto.c_str());
+                return false;
+            }
+        }
+    }
+
+    std::printf("\nStart-up, platform %s: median of %d launches each, ms since spawn\n",
+                plataforma.nombre.c_str(), rondas);
+    std::printf("  %-30s %7s %13s %13s %9s %12s %8s %10s\n", "", "main()", "QApplication",
+                "window built", "shown", "first frame", "(p25", "p75)");
+    for (const Variante& v : variantes) {
+        const Arranque& a = v.arranque;
+        std::printf("  %-30s %7.1f %13.1f %13.1f %9.1f %12.1f %8.1f %9.1f)\n", v.nombre,
+                    Mediana(a.main), Mediana(a.aplicacion), Mediana(a.ventana),
+                    Mediana(a.mostrada), Mediana(a.cuadro), Percentil(a.cuadro, 0.25),
+                    Percentil(a.cuadro, 0.75));
+    }
+    std::printf("  %-30s %9s %9s %9s\n", "RSS after first frame, MiB", "median", "min", "max");
+    for (const Variante& v : variantes) {
+        const auto& r = v.arranque.rssMiB;
+        std::printf("  %-30s %9.1f %9.1f %9.1f\n", v.nombre, Mediana(r),
+                    *std::min_element(r.begin(), r.end()), *std::max_element(r.begin(), r.end()));
+    }
+    const Arranque& real = variantes[0].arranque;
+    for (std::size_t k = 1; k < variantes.size(); ++k) {
+        const Arranque& ref = variantes[k].arranque;
+        const double tiempo = Mediana(real.cuadro) / Mediana(ref.cuadro);
+        const double memoria = Mediana(real.rssMiB) / Mediana(ref.rssMiB);
+        std::printf("  ratio main/%-19s first frame %.2f (target <= 1.15: %s), RSS %.2f "
+                    "(target <= 1.15: %s)\n",
+                    k == 1 ? "bare (Qt-only)" : "bare (this binary)", tiempo,
+                    tiempo <= 1.15 ? "met" : "MISSED", memoria, memoria <= 1.15 ? "met" : "MISSED");
+    }
+    return true;
+}
+
+int Orquestar(int rondas, int teclas, double segundos)
+{
+    std::vector<Plataforma> plataformas{{"offscreen", {"QT_QPA_PLATFORM=offscreen"}}};
+    Xvfb xvfb;
+    if (!xvfb.display().empty())
+        plataformas.push_back({"xcb (Xvfb " + xvfb.display() + ")",
+                               {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + xvfb.display()}});
+    else
+        std::printf("(Xvfb not found or did not start: offscreen only)\n");
+
+    bool bien = true;
+    for (const Plataforma& p : plataformas)
+        bien = MedirArranque(p, rondas) && bien;
+
+    const std::string propio = DirectorioPropio() + "/bench_ventana";
+    for (const Plataforma& p : plataformas) {
+        const Salida s =
+            Lanzar(propio, {"teclas", std::to_string(teclas)}, p.entorno, 60 + teclas / 20.0);
+        std::string texto = s.texto;
+        const auto i = texto.find("resultado-teclas");
+        if (i != std::string::npos)
+            texto.erase(i, texto.find('\n', i) + 1 - i);
+        std::printf("%s", texto.c_str());
+        bien = s.estado == 0 && bien;
+    }
+
+    std::printf("\nIdle for %.0f s after the first frame (wake-ups of the GUI thread)\n",
+                segundos);
+    const std::string duracion = std::to_string(segundos);
+    for (const Plataforma& p : plataformas) {
+        for (const char* variante : {"ventana", "ventana-tecla", "vacia"}) {
+            const Salida s =
+                Lanzar(propio, {"reposo", variante, duracion}, p.entorno, segundos + 60);
+            std::printf("%s", s.texto.c_str());
+            bien = s.estado == 0 && bien;
+        }
+    }
+    return bien ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::int64_t entrada = banco::AhoraNs();
+    const std::string modo = argc > 1 ? argv[1] : "";
+    if (modo == "ventana" || modo == "vacia")
+        return HijoCuadro(argc, argv, entrada, modo == "ventana");
+    if (modo == "teclas")
+        return HijoTeclas(argc, argv, argc > 2 ? std::max(100, std::atoi(argv[2])) : 2000);
+    if (modo == "reposo") {
+        const std::string variante = argc > 2 ? argv[2] : "ventana";
+        return HijoReposo(argc, argv, variante != "vacia", variante == "ventana-tecla",
+                          argc > 3 ? std::atof(argv[3]) : 5.0);
+    }
+
+    int rondas = 25, teclas = 2000;
+    double segundos = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string opcion = argv[i];
+        if (opcion == "--rondas")
+            rondas = std::max(1, std::atoi(argv[i + 1]));
+        else if (opcion == "--teclas")
+            teclas = std::max(100, std::atoi(argv[i + 1]));
+        else if (opcion == "--segundos")
+            segundos = std::max(1.0, std::atof(argv[i + 1]));
+        else {
+            std::fprintf(stderr,
+                         "usage: %s [--rondas N] [--teclas N] [--segundos S]\n", argv[0]);
+            return 2;
+        }
+    }
+    return Orquestar(rondas, teclas, segundos);
+}
