@@ -190,26 +190,44 @@ void TfrmPrincipal::ActivarTemporizador()
 
 void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 {
-    // Declared in this order so the dialog goes first and the overlay after it, on any exit.
-    const auto atenuado = std::make_unique<TfrmTransparencia>(this);
-    atenuado->show();
-    const auto dialogo = std::make_unique<TfrmMensaje>(this);
-    EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
-    if (dialogo->exec() == QDialog::Accepted)
-        motor_->EmpezarPartida();
-    else
-        close();
+    bool otraVez = false;
+    {
+        // Declared in this order so the dialog goes first and the overlay after it, on
+        // any exit.
+        const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+        atenuado->show();
+        const auto dialogo = std::make_unique<TfrmMensaje>(this);
+        EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+        otraVez = dialogo->exec() == QDialog::Accepted;
+        if (otraVez)
+            motor_->EmpezarPartida();
+        else
+            close();
+    }
+    if (otraVez)
+        RecuperarTeclado();
 }
 
 void TfrmPrincipal::Image4Click()
 {
-    const auto atenuado = std::make_unique<TfrmTransparencia>(this);
-    atenuado->show();
-    const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
-    dialogo->exec();
-    motor::AjustesPractica& ajustes = motor_->ajustes();
-    ajustes.letraFiltro = dialogo->letraElegida().toStdString();
-    ajustes.maxLetras = dialogo->posicionTamano();
-    ajustes.sinTildes = dialogo->sinTildes();
-    motor_->SeleccionarPalabras();
+    {
+        const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+        atenuado->show();
+        const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
+        dialogo->exec();
+        motor::AjustesPractica& ajustes = motor_->ajustes();
+        ajustes.letraFiltro = dialogo->letraElegida().toStdString();
+        ajustes.maxLetras = dialogo->posicionTamano();
+        ajustes.sinTildes = dialogo->sinTildes();
+        motor_->SeleccionarPalabras();
+    }
+    RecuperarTeclado();
+}
+
+// Without a window manager nobody hands the keyboard back once a dialog is gone; ask for
+// it so the child can type on at once.
+void TfrmPrincipal::RecuperarTeclado()
+{
+    activateWindow();
+    pnlBotones->setFocus();
 }

@@ -41,6 +41,7 @@ private:
     void FormCreate();
     void Image4Click();
     void Timer1Timer();
+    void RecuperarTeclado();
     void pnlBotonesItemAppearance(const motor::Tecla& item, AparienciaTecla& apariencia) const;
 
     // motor::VistaPractica
