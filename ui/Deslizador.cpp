@@ -132,12 +132,7 @@ void Deslizador::paintEvent(QPaintEvent*)
 
     // Face: a soft rounded plate, lighter at the top; a stronger rim while it has the focus.
     const QRectF marco = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient relleno(0, 0, 0, height());
-    relleno.setColorAt(0, cara.lighter(112));
-    relleno.setColorAt(1, cara);
-    pintor.setPen(hasFocus() ? QPen(tinta, 1.5) : QPen(cara.darker(130), 1));
-    pintor.setBrush(relleno);
-    pintor.drawRoundedRect(marco, 6, 6);
+    estilo::PintarPlacaControl(pintor, marco, hasFocus());
 
     // Track: white groove, filled from the minimum up to the thumb.
     const QRectF pista = Pista();

@@ -1,5 +1,13 @@
 #include "Estilo.h"
 
+#include "PanelDegradado.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
 namespace estilo {
 
 QFont FuentePixeles(const QString& familia, int pixeles, bool negrita)
@@ -16,6 +24,31 @@ QFont FuentePuntos(const QString& familia, int puntos, bool negrita)
     QFont fuente(familia, puntos, negrita ? QFont::Bold : QFont::Normal);
     fuente.setStyleStrategy(QFont::PreferAntialias);
     return fuente;
+}
+
+void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco)
+{
+    QLinearGradient relleno(marco.topLeft(), marco.bottomLeft());
+    relleno.setColorAt(0, kCaraControl.lighter(112));
+    relleno.setColorAt(0.5, kCaraControl);
+    relleno.setColorAt(1, kCaraControl.darker(106));
+    pintor.setPen(foco ? QPen(kTextoDialogo, 1.5) : QPen(kCaraControl.darker(130), 1));
+    pintor.setBrush(relleno);
+    pintor.drawRoundedRect(marco, 6, 6);
+}
+
+PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona)
+{
+    dialogo.setFixedSize(651, 321);
+    const QWidget* dueno = dialogo.parentWidget();
+    if (QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen())
+        dialogo.move(pantalla->geometry().center() - dialogo.rect().center());
+
+    auto* fondo = new PanelDegradado(&dialogo);
+    fondo->setObjectName("AdvSmoothPanel1");
+    fondo->setGeometry(dialogo.rect());
+    fondo->FijarImagen(imagen, zona);
+    return fondo;
 }
 
 void RegistrarSustitutosFuentes()

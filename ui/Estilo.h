@@ -6,9 +6,18 @@
 #include <QFont>
 #include <QString>
 
+class QDialog;
+class QPainter;
+class QRect;
+class QRectF;
+class PanelDegradado;
+
 namespace estilo {
 
-inline QColor Qt(motor::ColorRGB c) { return QColor(c.r, c.g, c.b); }
+inline QColor Qt(motor::ColorRGB c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 // Background panels: a vertical gradient with a soft border.
 inline const QColor kDegradadoArriba{218, 234, 253};
@@ -26,6 +35,13 @@ inline const QColor kCaraControl{175, 210, 255};
 QFont FuentePixeles(const QString& familia, int pixeles, bool negrita = false);
 // A font sized in points (the keyboard's captions).
 QFont FuentePuntos(const QString& familia, int puntos, bool negrita = false);
+
+// The rounded light-blue plate of the dialogs' controls, with a stronger rim when focused.
+void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco);
+
+// Makes `dialogo` one of the game's 651 × 321 borderless dialogs, centred on the owner's
+// screen, and gives it its background panel with `imagen` drawn at `zona`.
+PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona);
 
 // Maps the Windows faces the layouts name to installed look-alikes, once at start-up;
 // on Windows the real faces win.

@@ -46,13 +46,7 @@ void ListaDesplegable::paintEvent(QPaintEvent*)
     const QColor tinta = estilo::kTextoDialogo;
 
     const QRectF marco = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    QLinearGradient relleno(0, 0, 0, height());
-    relleno.setColorAt(0, cara.lighter(112));
-    relleno.setColorAt(0.5, cara);
-    relleno.setColorAt(1, cara.darker(106));
-    pintor.setPen(hasFocus() ? QPen(tinta, 1.5) : QPen(cara.darker(130), 1));
-    pintor.setBrush(relleno);
-    pintor.drawRoundedRect(marco, 6, 6);
+    estilo::PintarPlacaControl(pintor, marco, hasFocus());
 
     // The chevron, in a lighter well at the right end.
     const qreal anchoBoton = height();

@@ -7,11 +7,9 @@
 #include "PanelDegradado.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
@@ -34,14 +32,8 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("frmConfiguracion");
-    setFixedSize(651, 321);
-    if (QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen())
-        move(pantalla->geometry().center() - rect().center());
-
-    AdvSmoothPanel1 = new PanelDegradado(this);
-    AdvSmoothPanel1->setObjectName("AdvSmoothPanel1");
-    AdvSmoothPanel1->setGeometry(rect());
-    AdvSmoothPanel1->FijarImagen(":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
+    AdvSmoothPanel1 =
+        estilo::PrepararDialogo(*this, ":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
 
     AdvSmoothLabel1 = Etiqueta("Selección letra", AdvSmoothPanel1, {149, 32}, "AdvSmoothLabel1");
 

@@ -4,22 +4,14 @@
 #include "Estilo.h"
 #include "PanelDegradado.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("frmMensaje");
-    setFixedSize(651, 321);
-    if (QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen())
-        move(pantalla->geometry().center() - rect().center());
-
-    AdvSmoothPanel1 = new PanelDegradado(this);
-    AdvSmoothPanel1->setObjectName("AdvSmoothPanel1");
-    AdvSmoothPanel1->setGeometry(rect());
-    AdvSmoothPanel1->FijarImagen(":/imagenes/pulgar.svg", QRect(20, 20, 220, 220));
+    AdvSmoothPanel1 =
+        estilo::PrepararDialogo(*this, ":/imagenes/pulgar.svg", QRect(20, 20, 220, 220));
 
     lblMensaje = new QLabel(AdvSmoothPanel1);
     lblMensaje->setObjectName("lblMensaje");
