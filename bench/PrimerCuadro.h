@@ -10,11 +10,16 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace banco {
 
@@ -44,7 +49,44 @@ inline long CampoEstado(const char* campo, const char* ruta = "/proc/self/status
     return valor;
 }
 
-inline long RssKb() { return CampoEstado("VmRSS:"); }
+inline long RssKb()
+{
+    return CampoEstado("VmRSS:");
+}
+
+// Resident memory by mapping (file name, [heap], or "anonymous"), largest first.
+inline std::vector<std::pair<long, std::string>> RssPorMapeo()
+{
+    std::map<std::string, long> porNombre;
+    std::FILE* f = std::fopen("/proc/self/smaps", "r");
+    if (f == nullptr)
+        return {};
+    char linea[1024];
+    std::string actual;
+    while (std::fgets(linea, sizeof linea, f)) {
+        long kb = 0;
+        if (std::sscanf(linea, "Rss: %ld kB", &kb) == 1) {
+            porNombre[actual] += kb;
+            continue;
+        }
+        // A mapping header: "start-end perms offset dev inode [path]".
+        unsigned long desde, hasta;
+        int leidos = 0;
+        if (std::sscanf(linea, "%lx-%lx %*s %*s %*s %*s %n", &desde, &hasta, &leidos) >= 2 &&
+            leidos > 0) {
+            std::string nombre = linea + leidos;
+            while (!nombre.empty() && (nombre.back() == '\n' || nombre.back() == ' '))
+                nombre.pop_back();
+            actual = nombre.empty() ? "anonymous" : nombre;
+        }
+    }
+    std::fclose(f);
+    std::vector<std::pair<long, std::string>> lista;
+    for (const auto& [nombre, kb] : porNombre)
+        lista.emplace_back(kb, nombre);
+    std::sort(lista.rbegin(), lista.rend());
+    return lista;
+}
 
 inline std::int64_t Origen(std::int64_t entradaMain)
 {
@@ -91,6 +133,11 @@ private:
         std::printf("cuadro %lld %lld %lld %lld %lld %ld\n", (long long)(marcas.main - o),
                     (long long)(marcas.aplicacion - o), (long long)(marcas.ventana - o),
                     (long long)(marcas.mostrada - o), (long long)(cuadro - o), rss);
+        if (std::getenv("BANCO_MAPAS") != nullptr) {
+            const auto lista = RssPorMapeo();
+            for (std::size_t i = 0; i < lista.size() && i < 60; ++i)
+                std::printf("mapa %7ld kB  %s\n", lista[i].first, lista[i].second.c_str());
+        }
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

@@ -23,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaEnum>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +38,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -58,7 +61,10 @@ double Percentil(std::vector<double> v, double p)
     return i + 1 < v.size() ? v[i] * (1 - resto) + v[i + 1] * resto : v[i];
 }
 
-double Mediana(const std::vector<double>& v) { return Percentil(v, 0.5); }
+double Mediana(const std::vector<double>& v)
+{
+    return Percentil(v, 0.5);
+}
 
 double Media(const std::vector<double>& v)
 {
@@ -240,8 +246,8 @@ int HijoTeclas(int argc, char* argv[], int porLado)
     std::printf("\nKey press to repainted word and key, in-process, platform %s (%ld presses "
                 "alternating wrong/right, %ld setText)\n",
                 plataforma.c_str(), pulsadas, textosPuestos);
-    std::printf("  %-34s %9s %9s %9s %9s %12s %12s\n", "us per operation", "median", "mean",
-                "p90", "n", "event part", "paint part");
+    std::printf("  %-34s %9s %9s %9s %9s %12s %12s\n", "us per operation", "median", "mean", "p90",
+                "n", "event part", "paint part");
     auto fila = [](const char* nombre, const Muestras& m) {
         std::printf("  %-34s %9.1f %9.1f %9.1f %9zu %12.1f %12.1f\n", nombre, Mediana(m.total),
                     Media(m.total), Percentil(m.total, 0.9), m.total.size(), Mediana(m.evento),
@@ -259,8 +265,8 @@ int HijoTeclas(int argc, char* argv[], int porLado)
     fila("QLabel::setText (reference)", textos);
     const double ratioMediana = Mediana(todas.total) / Mediana(textos.total);
     const double ratioMedia = Media(todas.total) / Media(textos.total);
-    std::printf("  ratio key/label: median %.2f, mean %.2f   (target <= 1.20: %s)\n",
-                ratioMediana, ratioMedia, ratioMediana <= 1.2 ? "met" : "MISSED");
+    std::printf("  ratio key/label: median %.2f, mean %.2f   (target <= 1.20: %s)\n", ratioMediana,
+                ratioMedia, ratioMediana <= 1.2 ? "met" : "MISSED");
     // Proof that the flush really painted: one paint per operation on each side.
     std::printf("  paints per operation: word label %.2f, keyboard %.2f, QLabel %.2f\n",
                 double(pintadas.cuenta[ventana.lblTexto] - pintadasTexto0) / double(pulsadas),
@@ -304,6 +310,7 @@ public:
     const QObject* excluido = nullptr;
     long eventos = 0, pintadas = 0;
     std::map<QString, long> temporizadores;
+    std::map<int, long> porTipo;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -313,6 +320,7 @@ protected:
         if (!activo || objeto == excluido)
             return false;
         ++eventos;
+        ++porTipo[evento->type()];
         if (evento->type() == QEvent::Timer) {
             QString nombre = QString::fromLatin1(objeto->metaObject()->className());
             if (auto* t = qobject_cast<QTimer*>(objeto)) {
@@ -360,7 +368,11 @@ int HijoReposo(int argc, char* argv[], bool real, bool unaTecla, double segundos
     QTimer fin;
     fin.setSingleShot(true);
     fin.setInterval(int(segundos * 1000));
-    QObject::connect(&fin, &QTimer::timeout, &aplicacion, &QCoreApplication::quit);
+    // Stop counting before quitting: closing the window at exit is not idling.
+    QObject::connect(&fin, &QTimer::timeout, &aplicacion, [&] {
+        contador.activo = false;
+        QCoreApplication::quit();
+    });
     contador.excluido = &fin;
     const std::vector<long> antes = CambiosContexto();
     contador.pintadas = 0;
@@ -372,21 +384,62 @@ int HijoReposo(int argc, char* argv[], bool real, bool unaTecla, double segundos
 
     const std::string plataforma = QGuiApplication::platformName().toStdString();
     // The quit timer's own tick is excluded from the events, not from the wake-ups.
-    std::printf("  %-28s %-9s | GUI thread: %4ld context switches (%.1f/s), %ld dispatcher "
-                "wake-ups; other threads %ld switches; timer events %ld, paints %ld, events %ld\n",
-                real ? (unaTecla ? "main window, after one key" : "main window") : "bare window",
-                plataforma.c_str(), despues[0] - antes[0],
-                double(despues[0] - antes[0]) / segundos, despertares, despues[1] - antes[1],
-                [&] {
-                    long n = 0;
-                    for (const auto& [nombre, cuenta] : contador.temporizadores)
-                        n += cuenta;
-                    return n;
-                }(),
-                contador.pintadas, contador.eventos);
+    std::printf(
+        "  %-28s %-9s | GUI thread: %4ld context switches (%.1f/s), %ld dispatcher "
+        "wake-ups; other threads %ld switches; timer events %ld, paints %ld, events %ld\n",
+        real ? (unaTecla ? "main window, after one key" : "main window") : "bare window",
+        plataforma.c_str(), despues[0] - antes[0], double(despues[0] - antes[0]) / segundos,
+        despertares, despues[1] - antes[1],
+        [&] {
+            long n = 0;
+            for (const auto& [nombre, cuenta] : contador.temporizadores)
+                n += cuenta;
+            return n;
+        }(),
+        contador.pintadas, contador.eventos);
     for (const auto& [nombre, cuenta] : contador.temporizadores)
         std::printf("  %-28s %-9s |   %4ld x %s\n", "", "", cuenta, nombre.toUtf8().constData());
+    QString tipos;
+    const QMetaEnum nombres = QMetaEnum::fromType<QEvent::Type>();
+    for (const auto& [tipo, cuenta] : contador.porTipo) {
+        const char* nombre = nombres.valueToKey(tipo);
+        tipos += QStringLiteral(" %1 %2").arg(nombre ? nombre : "?").arg(cuenta);
+    }
+    std::printf("  %-28s %-9s |   events by type:%s\n", "", "", tipos.toUtf8().constData());
     return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Child: pictures of the window after typing `teclas` ("*" types the expected letter), to
+// check that an optimisation of the painting changes no pixel: `archivo` is what the
+// partial repaints left on screen, `archivo`-completo.png the window painted afresh. The
+// two must match, and `archivo` must match the one taken before the change.
+
+int HijoCaptura(int argc, char* argv[], const QString& archivo, const QString& teclas)
+{
+    QApplication aplicacion(argc, argv);
+    TfrmPrincipal ventana;
+    // The same word every time: redraw until the first of the selection comes up.
+    motor::MotorPractica& motor = ventana.motor();
+    const std::u32string primera = motor.seleccion().at(0);
+    for (int i = 0; i < 1'000'000 && motor.palabraActual() != primera; ++i)
+        motor.EmpezarPartida();
+    ventana.show();
+    EsperarHasta([&] { return ventana.lblTexto->isVisible(); });
+    QCoreApplication::processEvents();
+    for (char32_t c : teclas.toUcs4()) {
+        if (c == U'*')
+            c = motor.palabraActual()[std::size_t(motor.posicion() - 1)];
+        QKeyEvent evento(QEvent::KeyPress, CodigoTecla(c), Qt::NoModifier,
+                         QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(ventana.pnlBotones, &evento);
+        QCoreApplication::processEvents();
+    }
+    const QImage enPantalla = ventana.screen()->grabWindow(ventana.winId()).toImage();
+    const QImage completa = ventana.grab().toImage();
+    const bool bien = enPantalla.save(archivo) &&
+                      completa.save(QString(archivo).replace(".png", "-completo.png"));
+    return bien ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -417,10 +470,10 @@ Salida Lanzar(const std::string& programa, const std::vector<std::string>& argum
     for (char** e = environ; *e; ++e) {
         const std::string var(*e);
         const std::string nombre = var.substr(0, var.find('='));
-        const bool reemplazada = nombre == "BANCO_T0_NS" ||
-                                 std::any_of(extra.begin(), extra.end(), [&](const auto& x) {
-                                     return x.compare(0, nombre.size() + 1, nombre + "=") == 0;
-                                 });
+        const bool reemplazada =
+            nombre == "BANCO_T0_NS" || std::any_of(extra.begin(), extra.end(), [&](const auto& x) {
+                return x.compare(0, nombre.size() + 1, nombre + "=") == 0;
+            });
         if (!reemplazada)
             entorno.push_back(var);
     }
@@ -446,8 +499,8 @@ Salida Lanzar(const std::string& programa, const std::vector<std::string>& argum
         env.push_back(e.data());
     env.push_back(nullptr);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, args.data(),
-                                  env.data());
+    const int error =
+        posix_spawn(&pid, programa.c_str(), &acciones, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&acciones);
     close(tubo[1]);
     Salida salida;
@@ -515,9 +568,9 @@ public:
         posix_spawn_file_actions_adddup2(&acciones, tubo[1], 3);
         posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-        const char* args[] = {programa.c_str(), "-displayfd", "3",        "-nolisten",
-                              "tcp",            "-screen",    "0",        "1280x1024x24",
-                              "-nocursor",      nullptr};
+        const char* args[] = {
+            programa.c_str(), "-displayfd", "3",    "-nolisten", "tcp", "-screen", "0",
+            "1280x1024x24",   "-nocursor",  nullptr};
         if (posix_spawn(&pid_, programa.c_str(), &acciones, nullptr, const_cast<char**>(args),
                         environ) != 0)
             pid_ = 0;
@@ -582,14 +635,19 @@ bool MedirArranque(const Plataforma& plataforma, int rondas)
     const std::string vacio = DirectorioPropio() + "/bench_vacia";
     struct Variante {
         const char* nombre;
+        const char* corto;
         std::string programa;
         std::vector<std::string> argumentos;
         Arranque arranque;
     };
     std::vector<Variante> variantes{
-        {"main window (TfrmPrincipal)", propio, {"ventana"}, {}},
-        {"bare window, Qt-only binary", vacio, {}, {}},
-        {"bare window, this binary", propio, {"vacia"}, {}},
+        {"main window (TfrmPrincipal)", "", propio, {"ventana"}, {}},
+        // The reference the targets name: a bare Qt Widgets program.
+        {"bare window, Qt-only binary", "bare window", vacio, {}, {}},
+        // The same, loaded with our libraries: what the window itself costs.
+        {"bare window, this binary", "bare, this binary", propio, {"vacia"}, {}},
+        // A bare window that shows text: what the font system costs any program.
+        {"bare window + one word label", "bare + label", vacio, {"texto"}, {}},
     };
     // Warm the page cache and the font caches; then alternate, rotating the order.
     for (int r = -2; r < rondas; ++r) {
@@ -612,9 +670,8 @@ bool MedirArranque(const Plataforma& plataforma, int rondas)
     for (const Variante& v : variantes) {
         const Arranque& a = v.arranque;
         std::printf("  %-30s %7.1f %13.1f %13.1f %9.1f %12.1f %8.1f %9.1f)\n", v.nombre,
-                    Mediana(a.main), Mediana(a.aplicacion), Mediana(a.ventana),
-                    Mediana(a.mostrada), Mediana(a.cuadro), Percentil(a.cuadro, 0.25),
-                    Percentil(a.cuadro, 0.75));
+                    Mediana(a.main), Mediana(a.aplicacion), Mediana(a.ventana), Mediana(a.mostrada),
+                    Mediana(a.cuadro), Percentil(a.cuadro, 0.25), Percentil(a.cuadro, 0.75));
     }
     std::printf("  %-30s %9s %9s %9s\n", "RSS after first frame, MiB", "median", "min", "max");
     for (const Variante& v : variantes) {
@@ -627,16 +684,26 @@ bool MedirArranque(const Plataforma& plataforma, int rondas)
         const Arranque& ref = variantes[k].arranque;
         const double tiempo = Mediana(real.cuadro) / Mediana(ref.cuadro);
         const double memoria = Mediana(real.rssMiB) / Mediana(ref.rssMiB);
-        std::printf("  ratio main/%-19s first frame %.2f (target <= 1.15: %s), RSS %.2f "
-                    "(target <= 1.15: %s)\n",
-                    k == 1 ? "bare (Qt-only)" : "bare (this binary)", tiempo,
-                    tiempo <= 1.15 ? "met" : "MISSED", memoria, memoria <= 1.15 ? "met" : "MISSED");
+        if (k == 1)
+            std::printf("  ratio main/%-18s first frame %.2f (target <= 1.15: %s), RSS %.2f "
+                        "(target <= 1.15: %s)\n",
+                        variantes[k].corto, tiempo, tiempo <= 1.15 ? "met" : "MISSED", memoria,
+                        memoria <= 1.15 ? "met" : "MISSED");
+        else
+            std::printf("  ratio main/%-18s first frame %.2f, RSS %.2f (for comparison)\n",
+                        variantes[k].corto, tiempo, memoria);
     }
     return true;
 }
 
 int Orquestar(int rondas, int teclas, double segundos)
 {
+    // Without a runtime directory every child would warn about it on stderr.
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        const std::string dir = "/tmp/bench_ventana-" + std::to_string(getuid());
+        mkdir(dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
     std::vector<Plataforma> plataformas{{"offscreen", {"QT_QPA_PLATFORM=offscreen"}}};
     Xvfb xvfb;
     if (!xvfb.display().empty())
@@ -661,8 +728,7 @@ int Orquestar(int rondas, int teclas, double segundos)
         bien = s.estado == 0 && bien;
     }
 
-    std::printf("\nIdle for %.0f s after the first frame (wake-ups of the GUI thread)\n",
-                segundos);
+    std::printf("\nIdle for %.0f s after the first frame (wake-ups of the GUI thread)\n", segundos);
     const std::string duracion = std::to_string(segundos);
     for (const Plataforma& p : plataformas) {
         for (const char* variante : {"ventana", "ventana-tecla", "vacia"}) {
@@ -685,6 +751,9 @@ int main(int argc, char* argv[])
         return HijoCuadro(argc, argv, entrada, modo == "ventana");
     if (modo == "teclas")
         return HijoTeclas(argc, argv, argc > 2 ? std::max(100, std::atoi(argv[2])) : 2000);
+    if (modo == "captura" && argc > 2)
+        return HijoCaptura(argc, argv, QString::fromLocal8Bit(argv[2]),
+                           argc > 3 ? QString::fromUtf8(argv[3]) : QString());
     if (modo == "reposo") {
         const std::string variante = argc > 2 ? argv[2] : "ventana";
         return HijoReposo(argc, argv, variante != "vacia", variante == "ventana-tecla",
@@ -702,8 +771,7 @@ int main(int argc, char* argv[])
         else if (opcion == "--segundos")
             segundos = std::max(1.0, std::atof(argv[i + 1]));
         else {
-            std::fprintf(stderr,
-                         "usage: %s [--rondas N] [--teclas N] [--segundos S]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rondas N] [--teclas N] [--segundos S]\n", argv[0]);
             return 2;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -97,6 +98,7 @@ void EtiquetaMarcado::FijarMarcado(const QString& marcado)
         return;
     marcado_ = marcado;
     parrafo_ = LeerMarcado(marcado_, palette().color(QPalette::WindowText));
+    Maquetar();
     // Only the old and the new text need repainting, not the whole strip.
     const QRect zona = ZonaTexto();
     update(zonaPintada_.united(zona));
@@ -107,37 +109,66 @@ void EtiquetaMarcado::changeEvent(QEvent* evento)
 {
     if (evento->type() == QEvent::FontChange || evento->type() == QEvent::PaletteChange) {
         parrafo_ = LeerMarcado(marcado_, palette().color(QPalette::WindowText));
+        lineaValida_ = false;
+        Maquetar();
         zonaPintada_ = rect();
         update();
     }
     QWidget::changeEvent(evento);
 }
 
+void EtiquetaMarcado::Maquetar()
+{
+    const QString plano = parrafo_.TextoPlano();
+    if (!lineaValida_ || plano != linea_.text()) {
+        // The font as a painter on this widget resolves it.
+        const QFont fuente(font(), this);
+        const QFontMetrics medidas(fuente);
+        altoLinea_ = medidas.height();
+        // A little slack on both sides for glyphs that overhang their advance (italics, "j").
+        holgura_ = medidas.maxWidth() / 4 + 2;
+        linea_.setFont(fuente);
+        linea_.setText(plano);
+        QTextOption opcion;
+        opcion.setWrapMode(QTextOption::NoWrap);
+        linea_.setTextOption(opcion);
+        linea_.setCacheEnabled(true);
+        linea_.beginLayout();
+        QTextLine linea = linea_.createLine();
+        if (linea.isValid())
+            linea.setLineWidth(0); // no wrapping: the line takes its natural width
+        linea_.endLayout();
+        anchoTexto_ = linea.isValid() ? linea.naturalTextWidth() : 0;
+        lineaValida_ = true;
+    }
+    maqueta_.clear();
+    int desde = 0;
+    for (const TramoMarcado& tramo : parrafo_.tramos) {
+        const int largo = int(tramo.texto.size());
+        maqueta_.push_back({linea_.glyphRuns(desde, largo), tramo.color});
+        desde += largo;
+    }
+}
+
 QRect EtiquetaMarcado::ZonaTexto() const
 {
-    const QFontMetrics medidas = fontMetrics();
-    const int ancho = medidas.horizontalAdvance(parrafo_.TextoPlano());
-    const int alto = medidas.height();
+    const int ancho = qCeil(anchoTexto_);
     int x = 0;
     if (parrafo_.alineacion & Qt::AlignHCenter)
         x = (width() - ancho) / 2;
     else if (parrafo_.alineacion & Qt::AlignRight)
         x = width() - ancho;
-    // A little slack on both sides for glyphs that overhang their advance (italics, "j").
-    const int holgura = medidas.maxWidth() / 4 + 2;
-    return QRect(x - holgura, (height() - alto) / 2, ancho + 2 * holgura, alto);
+    return QRect(x - holgura_, (height() - altoLinea_) / 2, ancho + 2 * holgura_, altoLinea_);
 }
 
 void EtiquetaMarcado::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
-    pintor.setFont(font());
     const QRect zona = ZonaTexto();
-    const int holgura = fontMetrics().maxWidth() / 4 + 2;
-    QPointF punto(zona.left() + holgura, zona.top() + fontMetrics().ascent());
-    for (const TramoMarcado& tramo : parrafo_.tramos) {
+    const QPointF origen(zona.left() + holgura_, zona.top());
+    for (const TramoMaquetado& tramo : maqueta_) {
         pintor.setPen(tramo.color);
-        pintor.drawText(punto, tramo.texto);
-        punto.rx() += fontMetrics().horizontalAdvance(tramo.texto);
+        for (const QGlyphRun& glifos : tramo.glifos)
+            pintor.drawGlyphRun(origen, glifos);
     }
 }

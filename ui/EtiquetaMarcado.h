@@ -4,9 +4,13 @@
 // on one line, centred vertically. It reads just that markup (P with align, FONT with
 // color, plain text), which keeps a key press far cheaper than a full rich-text layout.
 #include <QColor>
+#include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <vector>
 
 struct TramoMarcado {
     QString texto;
@@ -38,9 +42,23 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
+    // The word is shaped once, as a whole; a new markup for the same word only splits its
+    // glyphs into coloured runs again, and a repaint only draws them.
+    void Maquetar();
     QRect ZonaTexto() const; // where the current text is drawn
+
+    struct TramoMaquetado {
+        QList<QGlyphRun> glifos; // positioned from the line's top left
+        QColor color;
+    };
 
     QString marcado_;
     ParrafoMarcado parrafo_;
+    QTextLayout linea_;
+    bool lineaValida_ = false;
+    std::vector<TramoMaquetado> maqueta_;
+    qreal anchoTexto_ = 0;
+    int altoLinea_ = 0;
+    int holgura_ = 0;
     QRect zonaPintada_;
 };

@@ -1,27 +1,49 @@
 #include "ImagenSvg.h"
 
+#include "Imagenes.h"
+
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 ImagenSvg::ImagenSvg(const QString& ruta, QWidget* padre, const QRect& zona)
     : QWidget(padre), ruta_(ruta), zona_(zona)
 {
 }
 
-void ImagenSvg::paintEvent(QPaintEvent*)
+QRect ImagenSvg::Zona() const
 {
-    const QRect zona = zona_.isEmpty() ? rect() : zona_;
+    return zona_.isEmpty() ? rect() : zona_;
+}
+
+void ImagenSvg::Preparar()
+{
+    const QRect zona = Zona();
     const qreal escala = devicePixelRatioF();
-    if (dibujo_.size() != zona.size() * escala || dibujo_.devicePixelRatio() != escala) {
-        dibujo_ = QPixmap(zona.size() * escala);
-        dibujo_.setDevicePixelRatio(escala);
-        dibujo_.fill(Qt::transparent);
-        QPainter lienzo(&dibujo_);
-        lienzo.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(ruta_).render(&lienzo, QRectF(QPointF(0, 0), zona.size()));
-    }
-    QPainter(this).drawPixmap(zona.topLeft(), dibujo_);
+    if (dibujo_.size() == zona.size() * escala && dibujo_.devicePixelRatio() == escala)
+        return;
+    dibujo_ = imagenes::Dibujo(ruta_, zona.size(), escala);
+    // An opaque picture over the whole widget hides what lies beneath: nothing there is
+    // painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, zona == rect() && !dibujo_.hasAlphaChannel());
+}
+
+void ImagenSvg::resizeEvent(QResizeEvent*)
+{
+    Preparar();
+}
+
+void ImagenSvg::paintEvent(QPaintEvent* evento)
+{
+    Preparar();
+    const QRect zona = Zona();
+    const qreal escala = devicePixelRatioF();
+    // Only the part asked for: a tile uncovered over the picture repaints a small piece.
+    const QRect parte = evento->rect() & zona;
+    if (!parte.isEmpty())
+        QPainter(this).drawImage(
+            parte, dibujo_,
+            QRectF((parte.topLeft() - zona.topLeft()) * escala, parte.size() * escala));
 }
 
 void ImagenSvg::mousePressEvent(QMouseEvent* evento)

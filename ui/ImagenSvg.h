@@ -1,8 +1,8 @@
 #pragma once
-// A picture from the resources, drawn at a given place inside the widget. The SVG is
-// rendered once per size and scale into a pixmap, so it stays crisp at any scale and
-// repaints cost a copy.
-#include <QPixmap>
+// A picture from the resources, drawn at a given place inside the widget. It is prepared
+// once per size and scale (see Imagenes.h), so it stays crisp at any scale and repaints
+// cost a copy.
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -18,12 +18,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    QRect Zona() const; // where the picture goes
+    void Preparar();    // the picture for the current size and scale
+
     QString ruta_;
     QRect zona_;
-    QPixmap dibujo_;
+    QImage dibujo_;
     bool pulsando_ = false;
 };

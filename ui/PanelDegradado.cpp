@@ -1,13 +1,15 @@
 #include "PanelDegradado.h"
 
 #include "Estilo.h"
+#include "Imagenes.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+
+#include <algorithm>
 
 PanelDegradado::PanelDegradado(QWidget* padre, Fondo fondo, int redondeo)
     : QWidget(padre), fondo_(fondo), redondeo_(redondeo)
@@ -26,13 +28,91 @@ void PanelDegradado::FijarImagen(const QString& ruta, const QRect& zona)
 void PanelDegradado::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
+    if (fondo_ == Fondo::Opaco && rutaImagen_.isEmpty()) {
+        // A window background is repainted in small pieces behind the controls that change.
+        // Away from the edges it is the gradient alone, drawn in place; the strips along the
+        // edges, with the border and the rounded corners, are drawn once and copied. That is
+        // as fast as copying a window-sized pixmap, without keeping one.
+        const QRect parte = evento->rect();
+        pintor.fillRect(parte, Degradado(palette().color(QPalette::Window)));
+        const qreal escala = devicePixelRatioF();
+        for (const Tira& tira : Tiras()) {
+            const QRect trozo = tira.zona & parte;
+            if (!trozo.isEmpty())
+                pintor.drawPixmap(trozo, tira.dibujo,
+                                  QRectF((trozo.topLeft() - tira.zona.topLeft()) * escala,
+                                         trozo.size() * escala));
+        }
+        return;
+    }
     pintor.drawPixmap(evento->rect(), Dibujo(),
                       QRectF(evento->rect().topLeft() * devicePixelRatioF(),
                              evento->rect().size() * devicePixelRatioF()));
 }
 
-// The panel is drawn once per size and scale and then only copied: identical tiles share
-// one pixmap, and a repaint after a key press costs a blit.
+const std::array<PanelDegradado::Tira, 4>& PanelDegradado::Tiras() const
+{
+    const qreal escala = devicePixelRatioF();
+    if (tamanoTiras_ == size() && escalaTiras_ == escala)
+        return tiras_;
+    tamanoTiras_ = size();
+    escalaTiras_ = escala;
+    // Wide enough to hold the border and the rounded corners.
+    const int m = std::min({estilo::kGrosorBordePanel + redondeo_, width() / 2, height() / 2});
+    const std::array zonas{QRect(0, 0, width(), m), QRect(0, height() - m, width(), m),
+                           QRect(0, m, m, height() - 2 * m),
+                           QRect(width() - m, m, m, height() - 2 * m)};
+    for (std::size_t i = 0; i < zonas.size(); ++i) {
+        QPixmap dibujo(zonas[i].size() * escala);
+        dibujo.setDevicePixelRatio(escala);
+        dibujo.fill(palette().color(QPalette::Window));
+        if (!dibujo.isNull()) {
+            QPainter pintor(&dibujo);
+            pintor.translate(-zonas[i].topLeft());
+            Dibujar(pintor);
+        }
+        tiras_[i] = {zonas[i], dibujo};
+    }
+    return tiras_;
+}
+
+QLinearGradient PanelDegradado::Degradado(const std::optional<QColor>& debajo) const
+{
+    QColor arriba = estilo::kDegradadoArriba;
+    QColor abajo = estilo::kDegradadoAbajo;
+    arriba.setAlpha(estilo::kOpacidadDegradado);
+    abajo.setAlpha(estilo::kOpacidadDegradado);
+    if (debajo) {
+        // Blended over the colour beneath once here, the gradient fills in a single pass.
+        const auto sobre = [&](const QColor& c) {
+            const qreal a = c.alphaF();
+            return QColor::fromRgbF(float(c.redF() * a + debajo->redF() * (1 - a)),
+                                    float(c.greenF() * a + debajo->greenF() * (1 - a)),
+                                    float(c.blueF() * a + debajo->blueF() * (1 - a)));
+        };
+        arriba = sobre(arriba);
+        abajo = sobre(abajo);
+    }
+    QLinearGradient degradado(0, 0, 0, height());
+    degradado.setColorAt(0, arriba);
+    degradado.setColorAt(1, abajo);
+    return degradado;
+}
+
+void PanelDegradado::Dibujar(QPainter& pintor) const
+{
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const qreal mitadBorde = estilo::kGrosorBordePanel / 2.0;
+    const QRectF marco = QRectF(rect()).adjusted(mitadBorde, mitadBorde, -mitadBorde, -mitadBorde);
+    QPainterPath forma;
+    forma.addRoundedRect(marco, redondeo_, redondeo_);
+    pintor.fillPath(forma, Degradado());
+    pintor.setPen(QPen(estilo::kBordePanel, estilo::kGrosorBordePanel));
+    pintor.drawPath(forma);
+}
+
+// A tile or a panel with a picture is drawn once per size and scale and then only copied:
+// identical tiles share one pixmap, and the picture is not rendered again.
 QPixmap PanelDegradado::Dibujo() const
 {
     const qreal escala = devicePixelRatioF();
@@ -53,28 +133,11 @@ QPixmap PanelDegradado::Dibujo() const
     dibujo.fill(fondo_ == Fondo::Opaco ? palette().color(QPalette::Window) : Qt::transparent);
 
     QPainter pintor(&dibujo);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    const qreal mitadBorde = estilo::kGrosorBordePanel / 2.0;
-    const QRectF marco = QRectF(rect()).adjusted(mitadBorde, mitadBorde, -mitadBorde, -mitadBorde);
+    Dibujar(pintor);
 
-    QColor arriba = estilo::kDegradadoArriba;
-    QColor abajo = estilo::kDegradadoAbajo;
-    arriba.setAlpha(estilo::kOpacidadDegradado);
-    abajo.setAlpha(estilo::kOpacidadDegradado);
-    QLinearGradient degradado(0, 0, 0, height());
-    degradado.setColorAt(0, arriba);
-    degradado.setColorAt(1, abajo);
-
-    QPainterPath forma;
-    forma.addRoundedRect(marco, redondeo_, redondeo_);
-    pintor.fillPath(forma, degradado);
-    pintor.setPen(QPen(estilo::kBordePanel, estilo::kGrosorBordePanel));
-    pintor.drawPath(forma);
-
-    if (!rutaImagen_.isEmpty()) {
-        QSvgRenderer imagen(rutaImagen_);
-        imagen.render(&pintor, zonaImagen_);
-    }
+    if (!rutaImagen_.isEmpty())
+        pintor.drawImage(zonaImagen_.topLeft(),
+                         imagenes::Dibujo(rutaImagen_, zonaImagen_.size(), escala));
     pintor.end();
     QPixmapCache::insert(clave, dibujo);
     return dibujo;

@@ -4,12 +4,16 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 TecladoPantalla::TecladoPantalla(QWidget* padre) : QWidget(padre)
 {
-    for (std::size_t i = 0; i < motor::kNumeroTeclas; ++i)
-        items_[i] = Item{&motor::kTeclado[i], motor::kTeclado[i].ancho, std::nullopt};
+    for (std::size_t i = 0; i < motor::kNumeroTeclas; ++i) {
+        const motor::Tecla& tecla = motor::kTeclado[i];
+        QStaticText leyenda(
+            QString::fromUtf8(tecla.leyenda.data(), qsizetype(tecla.leyenda.size())));
+        leyenda.setTextFormat(Qt::PlainText);
+        items_[i] = Item{&tecla, tecla.ancho, std::nullopt, leyenda, false};
+    }
     setFocusPolicy(Qt::StrongFocus);
     // Typed text may arrive through the input method (dead-key accents).
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -63,21 +67,40 @@ QRect TecladoPantalla::ZonaTecla(std::string_view nombre) const
 void TecladoPantalla::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    for (const Item& item : items_) {
+    for (Item& item : items_) {
         if (item.ancho > 0 && evento->region().intersects(item.Zona()))
             PintarTecla(pintor, item);
     }
 }
 
-void TecladoPantalla::PintarTecla(QPainter& pintor, const Item& item) const
+const QFont& TecladoPantalla::FuenteLeyenda(int puntos)
 {
-    const QColor base = estilo::Qt(motor::kColorTeclaDefecto);
-    AparienciaTecla apariencia{base, base, base, base};
-    if (apariencia_)
-        apariencia_(*item.tecla, apariencia);
+    for (const auto& [tamano, fuente] : fuentes_) {
+        if (tamano == puntos)
+            return fuente;
+    }
+    const QString familia =
+        QString::fromUtf8(motor::kFuenteLeyenda.data(), qsizetype(motor::kFuenteLeyenda.size()));
+    return fuentes_.emplace_back(puntos, estilo::FuentePuntos(familia, puntos, true)).second;
+}
 
-    const QRect zona = item.Zona();
+const QPixmap& TecladoPantalla::DibujoCara(const QSize& tamano, const AparienciaTecla& apariencia)
+{
+    const qreal escala = devicePixelRatioF();
+    const std::array<QRgb, 4> colores{apariencia.color.rgba(), apariencia.colorHasta.rgba(),
+                                      apariencia.colorEspejo.rgba(),
+                                      apariencia.colorEspejoHasta.rgba()};
+    for (const Cara& cara : caras_) {
+        if (cara.tamano == tamano && cara.escala == escala && cara.colores == colores)
+            return cara.dibujo;
+    }
+
+    QPixmap dibujo(tamano * escala);
+    dibujo.setDevicePixelRatio(escala);
+    dibujo.fill(Qt::transparent);
+    QPainter pintor(&dibujo);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const QRect zona(QPoint(0, 0), tamano);
     QLinearGradient relleno(zona.topLeft(), zona.bottomLeft());
     relleno.setColorAt(0, apariencia.color);
     relleno.setColorAt(0.5, apariencia.colorHasta);
@@ -91,14 +114,35 @@ void TecladoPantalla::PintarTecla(QPainter& pintor, const Item& item) const
     pintor.setPen(QPen(estilo::Qt(motor::kColorBordeTecla), kGrosorBorde));
     pintor.setBrush(relleno);
     pintor.drawRoundedRect(marco, kRedondeo, kRedondeo);
+    pintor.end();
 
-    const std::string_view leyenda = item.tecla->leyenda;
-    if (leyenda.empty())
+    const Cara& cara = caras_.emplace_back(Cara{tamano, escala, colores, dibujo});
+    return cara.dibujo;
+}
+
+void TecladoPantalla::PintarTecla(QPainter& pintor, Item& item)
+{
+    const QColor base = estilo::Qt(motor::kColorTeclaDefecto);
+    AparienciaTecla apariencia{base, base, base, base};
+    if (apariencia_)
+        apariencia_(*item.tecla, apariencia);
+
+    const QRect zona = item.Zona();
+    pintor.drawPixmap(zona.topLeft(), DibujoCara(zona.size(), apariencia));
+
+    if (item.tecla->leyenda.empty())
         return;
-    pintor.setFont(estilo::FuentePuntos(QString::fromUtf8(motor::kFuenteLeyenda.data(),
-                                                          qsizetype(motor::kFuenteLeyenda.size())),
-                                        item.tecla->puntosLeyenda, true));
+    pintor.setFont(FuenteLeyenda(item.tecla->puntosLeyenda));
     pintor.setPen(item.colorLeyenda.value_or(palette().color(QPalette::WindowText)));
-    pintor.drawText(zona, Qt::AlignCenter,
-                    QString::fromUtf8(leyenda.data(), qsizetype(leyenda.size())));
+    // Laid out once, on first paint, with the font as the painter resolves it for this
+    // screen; later paints reuse the glyph positions.
+    if (!item.leyendaMedida) {
+        item.leyenda.prepare(QTransform(), pintor.font());
+        item.leyendaMedida = true;
+    }
+    const QSizeF medida = item.leyenda.size();
+    // Centred as drawText(zona, Qt::AlignCenter) centres: on a whole pixel vertically.
+    pintor.drawStaticText(QPointF(zona.x() + (zona.width() - medida.width()) / 2,
+                                  qRound(zona.y() + (zona.height() - medida.height()) / 2)),
+                          item.leyenda);
 }

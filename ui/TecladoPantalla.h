@@ -1,15 +1,21 @@
 #pragma once
 // The on-screen keyboard: one read-only item per entry of the engine's key table, each
 // filled (tinted by finger through the appearance callback), bordered and captioned.
-// Changing a caption colour repaints that key alone.
+// Changing a caption colour repaints that key alone, and a repaint is cheap: a key's face
+// is drawn once per size and fill and then copied, and its caption is laid out once.
 #include "Teclado.h"
 
 #include <QColor>
-#include <QHash>
+#include <QFont>
+#include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The fill of one key for one paint: upper half colour → colour-to, lower half
 // mirror colour → mirror colour-to.
@@ -42,12 +48,25 @@ private:
         const motor::Tecla* tecla;
         int ancho;
         std::optional<QColor> colorLeyenda;
+        QStaticText leyenda;
+        bool leyendaMedida = false; // laid out with the painter's font
         QRect Zona() const { return {tecla->x, tecla->y, ancho, tecla->alto}; }
+    };
+    // A face already drawn: the keys of one size and fill share it.
+    struct Cara {
+        QSize tamano;
+        qreal escala;
+        std::array<QRgb, 4> colores;
+        QPixmap dibujo;
     };
     Item* BuscarItem(std::string_view nombre);
     const Item* BuscarItem(std::string_view nombre) const;
-    void PintarTecla(QPainter& pintor, const Item& item) const;
+    void PintarTecla(QPainter& pintor, Item& item);
+    const QPixmap& DibujoCara(const QSize& tamano, const AparienciaTecla& apariencia);
+    const QFont& FuenteLeyenda(int puntos);
 
     std::array<Item, motor::kNumeroTeclas> items_{};
     Apariencia apariencia_;
+    std::vector<Cara> caras_;
+    std::vector<std::pair<int, QFont>> fuentes_; // caption font by point size
 };

@@ -2,8 +2,8 @@
 
 #include "BarraEstado.h"
 #include "BarraProgreso.h"
-#include "EtiquetaMarcado.h"
 #include "Estilo.h"
+#include "EtiquetaMarcado.h"
 #include "ImagenSvg.h"
 #include "PanelDegradado.h"
 #include "untConfiguracion.h"
@@ -120,7 +120,10 @@ void TfrmPrincipal::FormCreate()
         move(pantalla->availableGeometry().center() - rect().center());
 }
 
-void TfrmPrincipal::FormKeyPress(char32_t tecla) { motor_->ProcesarTecla(tecla); }
+void TfrmPrincipal::FormKeyPress(char32_t tecla)
+{
+    motor_->ProcesarTecla(tecla);
+}
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
@@ -168,7 +171,10 @@ void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
     lblTexto->FijarMarcado(QString::fromUtf8(marcado.data(), qsizetype(marcado.size())));
 }
 
-void TfrmPrincipal::FijarProgreso(int posicion) { pbBar->FijarPosicion(posicion); }
+void TfrmPrincipal::FijarProgreso(int posicion)
+{
+    pbBar->FijarPosicion(posicion);
+}
 
 void TfrmPrincipal::VerPanel(int numero, bool visible)
 {

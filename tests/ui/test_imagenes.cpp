@@ -1,0 +1,84 @@
+#include "Imagenes.h"
+
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+bool TieneAlgoPintado(const QImage& imagen)
+{
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qAlpha(imagen.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class PruebaImagenes : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each picture prepared at build time is there and is, pixel for pixel, what rendering
+    // its SVG at that size gives: a stale or misread raster shows up here.
+    void preparadaIgualQueSvg_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("engranaje 51") << ":/imagenes/engranaje.svg" << QSize(51, 51);
+        QTest::newRow("engranaje 81") << ":/imagenes/engranaje.svg" << QSize(81, 81);
+        QTest::newRow("mano izquierda") << ":/imagenes/mano_izquierda.svg" << QSize(105, 100);
+        QTest::newRow("mano derecha") << ":/imagenes/mano_derecha.svg" << QSize(105, 100);
+        QTest::newRow("pulgar") << ":/imagenes/pulgar.svg" << QSize(220, 220);
+        QTest::newRow("recompensa") << ":/imagenes/recompensa.svg" << QSize(880, 314);
+    }
+    void preparadaIgualQueSvg()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QSize, tamano);
+        QString crudo = ruta;
+        crudo.chop(4);
+        QVERIFY(
+            QResource(
+                QStringLiteral("%1-%2x%3.raw").arg(crudo).arg(tamano.width()).arg(tamano.height()))
+                .isValid());
+
+        const QImage preparada = imagenes::Dibujo(ruta, tamano, 1);
+        const QImage svg = imagenes::DibujoSvg(ruta, tamano, 1);
+        QCOMPARE(preparada.size(), tamano);
+        QCOMPARE(preparada.devicePixelRatio(), 1.0);
+        QCOMPARE(preparada.convertToFormat(QImage::Format_ARGB32_Premultiplied), svg);
+        QVERIFY(TieneAlgoPintado(svg));
+    }
+
+    // Sizes and scales prepared for nothing still get the picture, crisp at device size.
+    void otrosTamanosDesdeSvg_data()
+    {
+        QTest::addColumn<QSize>("tamano");
+        QTest::addColumn<qreal>("escala");
+        QTest::newRow("otro tamaño") << QSize(50, 50) << 1.0;
+        QTest::newRow("pantalla 2x") << QSize(51, 51) << 2.0;
+        QTest::newRow("pantalla 1,5x") << QSize(51, 51) << 1.5;
+    }
+    void otrosTamanosDesdeSvg()
+    {
+        QFETCH(QSize, tamano);
+        QFETCH(qreal, escala);
+        const QImage imagen = imagenes::Dibujo(":/imagenes/engranaje.svg", tamano, escala);
+        QCOMPARE(imagen.size(), tamano * escala);
+        QCOMPARE(imagen.devicePixelRatio(), escala);
+        QVERIFY(TieneAlgoPintado(imagen));
+    }
+
+    void imagenInexistenteNoPintaNada()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open file"));
+        const QImage imagen = imagenes::Dibujo(":/imagenes/no_existe.svg", QSize(10, 10), 1);
+        QCOMPARE(imagen.size(), QSize(10, 10));
+        QVERIFY(!TieneAlgoPintado(imagen));
+    }
+};
+
+QTEST_MAIN(PruebaImagenes)
+#include "test_imagenes.moc"
