@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 // Value of `atributo="..."` inside a tag's text, or an empty view.
@@ -120,34 +122,30 @@ void EtiquetaMarcado::changeEvent(QEvent* evento)
 void EtiquetaMarcado::Maquetar()
 {
     const QString plano = parrafo_.TextoPlano();
-    if (!lineaValida_ || plano != linea_.text()) {
-        // The font as a painter on this widget resolves it.
-        const QFont fuente(font(), this);
-        const QFontMetrics medidas(fuente);
-        altoLinea_ = medidas.height();
-        // A little slack on both sides for glyphs that overhang their advance (italics, "j").
-        holgura_ = medidas.maxWidth() / 4 + 2;
-        linea_.setFont(fuente);
-        linea_.setText(plano);
-        QTextOption opcion;
-        opcion.setWrapMode(QTextOption::NoWrap);
-        linea_.setTextOption(opcion);
-        linea_.setCacheEnabled(true);
-        linea_.beginLayout();
-        QTextLine linea = linea_.createLine();
-        if (linea.isValid())
-            linea.setLineWidth(0); // no wrapping: the line takes its natural width
-        linea_.endLayout();
-        anchoTexto_ = linea.isValid() ? linea.naturalTextWidth() : 0;
-        lineaValida_ = true;
-    }
-    maqueta_.clear();
-    int desde = 0;
-    for (const TramoMarcado& tramo : parrafo_.tramos) {
-        const int largo = int(tramo.texto.size());
-        maqueta_.push_back({linea_.glyphRuns(desde, largo), tramo.color});
-        desde += largo;
-    }
+    if (lineaValida_ && plano == linea_.text())
+        return;
+    // The font as a painter on this widget resolves it.
+    const QFont fuente(font(), this);
+    const QFontMetrics medidas(fuente);
+    altoLinea_ = medidas.height();
+    // A little slack on both sides for glyphs that overhang their advance (italics, "j").
+    holgura_ = medidas.maxWidth() / 4 + 2;
+    linea_.setFont(fuente);
+    linea_.setText(plano);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::NoWrap);
+    linea_.setTextOption(opcion);
+    linea_.beginLayout();
+    QTextLine linea = linea_.createLine();
+    if (linea.isValid())
+        linea.setLineWidth(0); // no wrapping: the line takes its natural width
+    linea_.endLayout();
+    anchoTexto_ = linea.isValid() ? linea.naturalTextWidth() : 0;
+    glifos_ = linea_.glyphRuns();
+    bordes_.clear();
+    for (qsizetype i = 0; i <= plano.size(); ++i)
+        bordes_.push_back(linea.isValid() ? linea.cursorToX(int(i)) : 0);
+    lineaValida_ = true;
 }
 
 QRect EtiquetaMarcado::ZonaTexto() const
@@ -166,9 +164,23 @@ void EtiquetaMarcado::paintEvent(QPaintEvent*)
     QPainter pintor(this);
     const QRect zona = ZonaTexto();
     const QPointF origen(zona.left() + holgura_, zona.top());
-    for (const TramoMaquetado& tramo : maqueta_) {
+    // Each run of colour draws the whole word clipped to its own characters: the word keeps
+    // the positions it was shaped with, and a key press reshapes nothing.
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i < parrafo_.tramos.size(); ++i) {
+        const TramoMarcado& tramo = parrafo_.tramos[i];
+        const qsizetype hasta = std::min(desde + tramo.texto.size(), qsizetype(bordes_.size()) - 1);
+        if (parrafo_.tramos.size() > 1) {
+            // The outer edges stay open so that overhanging glyphs keep their ends.
+            const int izquierda = i == 0 ? zona.left() : qRound(origen.x() + bordes_[desde]);
+            const int derecha = i + 1 == parrafo_.tramos.size()
+                                    ? zona.right() + 1
+                                    : qRound(origen.x() + bordes_[hasta]);
+            pintor.setClipRect(QRect(izquierda, zona.top(), derecha - izquierda, zona.height()));
+        }
         pintor.setPen(tramo.color);
-        for (const QGlyphRun& glifos : tramo.glifos)
+        for (const QGlyphRun& glifos : glifos_)
             pintor.drawGlyphRun(origen, glifos);
+        desde = hasta;
     }
 }

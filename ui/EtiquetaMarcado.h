@@ -42,21 +42,17 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
-    // The word is shaped once, as a whole; a new markup for the same word only splits its
-    // glyphs into coloured runs again, and a repaint only draws them.
+    // The word is shaped once, when it changes; a new markup for the same word only
+    // recolours it.
     void Maquetar();
     QRect ZonaTexto() const; // where the current text is drawn
-
-    struct TramoMaquetado {
-        QList<QGlyphRun> glifos; // positioned from the line's top left
-        QColor color;
-    };
 
     QString marcado_;
     ParrafoMarcado parrafo_;
     QTextLayout linea_;
     bool lineaValida_ = false;
-    std::vector<TramoMaquetado> maqueta_;
+    QList<QGlyphRun> glifos_;   // the whole word, from the line's top left
+    std::vector<qreal> bordes_; // x of each character boundary, from the line's left
     qreal anchoTexto_ = 0;
     int altoLinea_ = 0;
     int holgura_ = 0;
