@@ -31,7 +31,7 @@ std::uint64_t MotorPractica::RelojAltaResolucion()
 
 void MotorPractica::Resembrar()
 {
-    generador_.seed(fuente_());
+    generador_.Reiniciar(fuente_());
 }
 
 int MotorPractica::Sortear(int n)

@@ -31,7 +31,7 @@ public:
     using result_type = std::uint64_t;
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return ~result_type{0}; }
-    void seed(result_type valor) { estado_ = valor; }
+    void Reiniciar(result_type valor) { estado_ = valor; }
     result_type operator()()
     {
         result_type z = (estado_ += 0x9E3779B97F4A7C15ull);
@@ -46,7 +46,7 @@ private:
 
 class MotorPractica {
 public:
-    // Gives the value the random generator restarts from at each reseeding point.
+    // Gives the value the random generator restarts from, each time it restarts.
     using FuenteSemilla = std::function<std::uint64_t()>;
 
     // Default source: a high-resolution clock. Tests pass a fixed one for repeatable draws.

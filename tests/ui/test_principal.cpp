@@ -162,7 +162,7 @@ private slots:
     void aCommittedAccentedLetterCountsAsOneCharacter()
     {
         // "M" with at most 3 letters gives "mal", "mar", "más" or "muy": draw until "más"
-        // comes (each draw reseeds from the clock).
+        // comes (each draw restarts the generator from the clock).
         ventana->motor().ajustes() = motor::AjustesPractica{std::string(1, 'M'), 3, false};
         const QString mas = QString::fromUtf8("más");
         for (int intento = 0; intento < 1000 && Palabra(*ventana) != mas; ++intento)
