@@ -12,8 +12,12 @@ ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
     const QFont fuente = estilo::FuentePixeles("Trebuchet MS", 15);
     setFont(fuente);
     setCursor(Qt::PointingHandCursor);
+    // A list of ten rows with a scroll bar, rather than all 27 stacked over the dialog:
+    // some styles show every item unless the popup is asked to be a plain list.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(10);
     view()->setFont(fuente);
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: white;"
                                          " color: rgb(0, 79, 117);"
                                          " selection-background-color: rgb(175, 210, 255);"

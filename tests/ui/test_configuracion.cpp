@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -31,6 +32,9 @@ void ElegirConElRaton(QComboBox* lista, int indice)
     lista->showPopup();
     QAbstractItemView* vista = lista->view();
     QVERIFY(QTest::qWaitForWindowExposed(vista->window()));
+    // Ten rows at a time, scrolled: not the 27 items stacked over the whole dialog.
+    QVERIFY(vista->window()->height() <= 11 * vista->sizeHintForRow(0));
+    QVERIFY(vista->verticalScrollBar()->isVisible());
     const QModelIndex item = vista->model()->index(indice, 0);
     vista->scrollTo(item);
     const QPoint centro = vista->visualRect(item).center();
