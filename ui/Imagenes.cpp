@@ -1,9 +1,8 @@
 #include "Imagenes.h"
 
-#include <QPainter>
+#include "ImagenCruda.h"
+
 #include <QResource>
-#include <QSvgRenderer>
-#include <QtEndian>
 
 #include <cstdint>
 
@@ -11,11 +10,8 @@ namespace imagenes {
 
 namespace {
 
-constexpr quint32 kMagia = 0x53415254u; // "TRAS"
-constexpr qsizetype kCabecera = 16;
-
 // The picture rendered at build time for exactly this size in device pixels, or a null
-// image. The raw file is a 16-byte header (magic, width, height, QImage format) and rows.
+// image.
 QImage Rasterizada(const QString& rutaSvg, QSize pixeles)
 {
     QString ruta = rutaSvg;
@@ -24,40 +20,24 @@ QImage Rasterizada(const QString& rutaSvg, QSize pixeles)
     ruta.chop(4);
     const QResource recurso(
         QStringLiteral("%1-%2x%3.raw").arg(ruta).arg(pixeles.width()).arg(pixeles.height()));
-    if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression ||
-        recurso.size() < kCabecera)
+    if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression)
         return {};
     const uchar* datos = recurso.data();
-    quint32 cabecera[4];
-    for (int i = 0; i < 4; ++i)
-        cabecera[i] = qFromLittleEndian<quint32>(datos + 4 * i);
-    const auto formato = QImage::Format(cabecera[3]);
-    const qsizetype porFila = qsizetype(pixeles.width()) * 4;
-    if (cabecera[0] != kMagia || int(cabecera[1]) != pixeles.width() ||
-        int(cabecera[2]) != pixeles.height() ||
-        (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32_Premultiplied) ||
-        recurso.size() != kCabecera + porFila * pixeles.height())
-        return {};
-    const uchar* filas = datos + kCabecera;
-    const QImage vista(filas, pixeles.width(), pixeles.height(), porFila, formato);
     // The program's data never goes away, so an aligned picture is used where it lies;
-    // otherwise it is copied once.
-    return reinterpret_cast<std::uintptr_t>(filas) % alignof(quint32) == 0 ? vista : vista.copy();
+    // otherwise it is copied once into memory that is.
+    if (reinterpret_cast<std::uintptr_t>(datos) % alignof(quint32) == 0)
+        return imagen_cruda::Leer(datos, recurso.size(), pixeles);
+    const QByteArray alineados(reinterpret_cast<const char*>(datos), recurso.size());
+    return imagen_cruda::Leer(reinterpret_cast<const uchar*>(alineados.constData()),
+                              alineados.size(), pixeles)
+        .copy();
 }
 
 } // namespace
 
 QImage DibujoSvg(const QString& rutaSvg, QSize tamano, qreal escala)
 {
-    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
-    if (imagen.isNull())
-        return imagen;
-    imagen.fill(Qt::transparent);
-    {
-        QPainter pintor(&imagen);
-        pintor.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(rutaSvg).render(&pintor, QRectF(QPointF(0, 0), imagen.size()));
-    }
+    QImage imagen = imagen_cruda::RenderizarSvg(rutaSvg, tamano * escala);
     imagen.setDevicePixelRatio(escala);
     return imagen;
 }
