@@ -1,5 +1,6 @@
 #include "BarraEstado.h"
 
+#include "Escala.h"
 #include "Estilo.h"
 
 #include <QPainter>
@@ -48,7 +49,8 @@ void BarraEstado::Tictac()
 
 QRect BarraEstado::ZonaReloj() const
 {
-    return {width() - kAnchoReloj, 0, kAnchoReloj, height()};
+    const int ancho = qRound(escala::Medida(this, kAnchoReloj));
+    return {width() - ancho, 0, ancho, height()};
 }
 
 void BarraEstado::paintEvent(QPaintEvent*)
@@ -62,7 +64,8 @@ void BarraEstado::paintEvent(QPaintEvent*)
     pintor.setPen(kBorde);
     pintor.drawLine(0, 0, width() - 1, 0);
     const QRect reloj = ZonaReloj();
-    pintor.drawLine(reloj.left(), 3, reloj.left(), height() - 4);
+    const int margen = qRound(escala::Medida(this, 3));
+    pintor.drawLine(reloj.left(), margen, reloj.left(), height() - 1 - margen);
 
     pintor.setPen(kTexto);
     pintor.drawText(reloj, Qt::AlignCenter, textoReloj_);

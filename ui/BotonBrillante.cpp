@@ -1,5 +1,6 @@
 #include "BotonBrillante.h"
 
+#include "Escala.h"
 #include "Estilo.h"
 
 #include <QPainter>
@@ -38,7 +39,8 @@ void BotonBrillante::paintEvent(QPaintEvent*)
     pintor.setRenderHint(QPainter::Antialiasing);
     const QRectF marco = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath forma;
-    forma.addRoundedRect(marco, 3, 3);
+    const qreal redondeo = escala::Medida(this, 3);
+    forma.addRoundedRect(marco, redondeo, redondeo);
 
     // Glass look: a light upper half over a deeper lower half, brighter when pointed at
     // and darker while pressed.

@@ -1,5 +1,6 @@
 #include "Deslizador.h"
 
+#include "Escala.h"
 #include "Estilo.h"
 
 #include <QKeyEvent>
@@ -68,7 +69,8 @@ void Deslizador::Mover(int posicion)
 
 QRectF Deslizador::Pista() const
 {
-    return {kMargen, kCentroPista, width() - 2 * kMargen, 0};
+    const qreal margen = escala::Medida(this, kMargen);
+    return {margen, escala::Medida(this, kCentroPista), width() - 2 * margen, 0};
 }
 
 double Deslizador::XDe(int posicion) const
@@ -79,8 +81,8 @@ double Deslizador::XDe(int posicion) const
 
 QRectF Deslizador::Mando() const
 {
-    return {XDe(posicion_) - kRadioMando, kCentroPista - kRadioMando, 2 * kRadioMando,
-            2 * kRadioMando};
+    const qreal radio = escala::Medida(this, kRadioMando);
+    return {XDe(posicion_) - radio, Pista().top() - radio, 2 * radio, 2 * radio};
 }
 
 void Deslizador::mousePressEvent(QMouseEvent* evento)
@@ -136,19 +138,21 @@ void Deslizador::paintEvent(QPaintEvent*)
 
     // Track: white groove, filled from the minimum up to the thumb.
     const QRectF pista = Pista();
-    const QRectF surco(pista.left(), kCentroPista - kAltoPista / 2, pista.width(), kAltoPista);
+    const qreal alto = escala::Medida(this, kAltoPista);
+    const QRectF surco(pista.left(), pista.top() - alto / 2, pista.width(), alto);
     pintor.setPen(QPen(cara.darker(150), 1));
     pintor.setBrush(Qt::white);
-    pintor.drawRoundedRect(surco, kAltoPista / 2, kAltoPista / 2);
+    pintor.drawRoundedRect(surco, alto / 2, alto / 2);
     const QRectF lleno(surco.left(), surco.top(), XDe(posicion_) - surco.left(), surco.height());
     pintor.setPen(Qt::NoPen);
     pintor.setBrush(QColor(64, 136, 214));
-    pintor.drawRoundedRect(lleno, kAltoPista / 2, kAltoPista / 2);
+    pintor.drawRoundedRect(lleno, alto / 2, alto / 2);
 
     // The values, under the places where the thumb can rest; the current one stands out.
+    const qreal mitadCaja = escala::Medida(this, 12);
+    const qreal bajoMando = escala::Medida(this, kCentroPista + kRadioMando);
     for (int valor = kMinimo; valor <= kMaximo; valor += kPaso) {
-        const QRectF caja(XDe(valor) - 12, kCentroPista + kRadioMando, 24,
-                          height() - (kCentroPista + kRadioMando));
+        const QRectF caja(XDe(valor) - mitadCaja, bajoMando, 2 * mitadCaja, height() - bajoMando);
         pintor.setPen(valor == posicion_ ? tinta
                                          : QColor(tinta.red(), tinta.green(), tinta.blue(), 150));
         pintor.drawText(caja, Qt::AlignHCenter | Qt::AlignTop, QString::number(valor));
@@ -156,7 +160,8 @@ void Deslizador::paintEvent(QPaintEvent*)
 
     // Thumb: a glossy white knob with a blue rim.
     const QRectF mando = Mando();
-    QRadialGradient brillo(mando.center() - QPointF(2, 3), kRadioMando * 1.4);
+    QRadialGradient brillo(mando.center() - escala::Medida(this, 1) * QPointF(2, 3),
+                           mando.width() / 2 * 1.4);
     brillo.setColorAt(0, Qt::white);
     brillo.setColorAt(1, QColor(214, 232, 252));
     pintor.setPen(QPen(QColor(44, 110, 190), 1.5));

@@ -1,5 +1,7 @@
 #include "Estilo.h"
 
+#include "AjusteVentana.h"
+#include "Escala.h"
 #include "PanelDegradado.h"
 
 #include <QDialog>
@@ -37,18 +39,32 @@ void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco)
     pintor.drawRoundedRect(marco, 6, 6);
 }
 
+namespace {
+constexpr QSize kTamanoDialogo{651, 321};
+} // namespace
+
 PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona)
 {
-    dialogo.setFixedSize(651, 321);
-    const QWidget* dueno = dialogo.parentWidget();
-    if (QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen())
-        dialogo.move(pantalla->geometry().center() - dialogo.rect().center());
-
+    dialogo.setFixedSize(kTamanoDialogo);
     auto* fondo = new PanelDegradado(&dialogo);
     fondo->setObjectName("AdvSmoothPanel1");
     fondo->setGeometry(dialogo.rect());
     fondo->FijarImagen(imagen, zona);
     return fondo;
+}
+
+void AjustarDialogo(QDialog& dialogo)
+{
+    const QWidget* dueno = dialogo.parentWidget() ? dialogo.parentWidget()->window() : nullptr;
+    QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen();
+    if (pantalla == nullptr)
+        return;
+    const QRect area =
+        dueno && dueno->isFullScreen() ? pantalla->geometry() : pantalla->availableGeometry();
+    const AjusteVentana ajuste = AjusteDeDialogo(kTamanoDialogo, escala::Factor(dueno), area);
+    escala::Aplicar(&dialogo, ajuste.factor);
+    dialogo.setFixedSize(ajuste.cliente.size());
+    dialogo.move(ajuste.cliente.topLeft());
 }
 
 void RegistrarSustitutosFuentes()

@@ -1,5 +1,6 @@
 #include "ImagenSvg.h"
 
+#include "Escala.h"
 #include "Imagenes.h"
 
 #include <QMouseEvent>
@@ -13,7 +14,7 @@ ImagenSvg::ImagenSvg(const QString& ruta, QWidget* padre, const QRect& zona)
 
 QRect ImagenSvg::Zona() const
 {
-    return zona_.isEmpty() ? rect() : zona_;
+    return zona_.isEmpty() ? rect() : escala::Mapear(zona_, escala::Factor(this));
 }
 
 void ImagenSvg::Preparar()

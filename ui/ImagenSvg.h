@@ -10,7 +10,8 @@
 class ImagenSvg : public QWidget {
     Q_OBJECT
 public:
-    // `zona` is where the picture goes inside the widget; an empty one fills the widget.
+    // `zona` is where the picture goes inside the widget (design pixels); an empty one fills
+    // the widget.
     explicit ImagenSvg(const QString& ruta, QWidget* padre = nullptr, const QRect& zona = {});
 
 signals:

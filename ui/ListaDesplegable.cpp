@@ -1,5 +1,6 @@
 #include "ListaDesplegable.h"
 
+#include "Escala.h"
 #include "Estilo.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,14 @@ ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
                                          " color: rgb(0, 79, 117);"
                                          " selection-background-color: rgb(175, 210, 255);"
                                          " selection-color: rgb(0, 40, 70); outline: 0; }"));
+}
+
+// The list that drops down is a window of its own: it follows the control's font.
+void ListaDesplegable::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::FontChange)
+        view()->setFont(font());
+    QComboBox::changeEvent(evento);
 }
 
 void ListaDesplegable::keyPressEvent(QKeyEvent* evento)
@@ -53,22 +62,23 @@ void ListaDesplegable::paintEvent(QPaintEvent*)
     estilo::PintarPlacaControl(pintor, marco, hasFocus());
 
     // The chevron, in a lighter well at the right end.
+    const qreal f = escala::Factor(this);
     const qreal anchoBoton = height();
     const QRectF boton(width() - anchoBoton, 0, anchoBoton, height());
     pintor.setPen(QPen(cara.darker(125), 1));
-    pintor.drawLine(QPointF(boton.left(), 5), QPointF(boton.left(), height() - 5));
+    pintor.drawLine(QPointF(boton.left(), 5 * f), QPointF(boton.left(), height() - 5 * f));
     QPainterPath flecha;
-    const QPointF centro = boton.center() + QPointF(0, 1);
-    flecha.moveTo(centro + QPointF(-5, -3));
-    flecha.lineTo(centro + QPointF(0, 2));
-    flecha.lineTo(centro + QPointF(5, -3));
-    pintor.setPen(QPen(tinta, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centro = boton.center() + QPointF(0, 1) * f;
+    flecha.moveTo(centro + QPointF(-5, -3) * f);
+    flecha.lineTo(centro + QPointF(0, 2) * f);
+    flecha.lineTo(centro + QPointF(5, -3) * f);
+    pintor.setPen(QPen(tinta, 2 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawPath(flecha);
 
     pintor.setPen(tinta);
     pintor.setFont(font());
-    const QRect zonaTexto = rect().adjusted(10, 0, -int(anchoBoton) - 4, 0);
+    const QRect zonaTexto = rect().adjusted(qRound(10 * f), 0, -int(anchoBoton) - qRound(4 * f), 0);
     pintor.drawText(zonaTexto, Qt::AlignLeft | Qt::AlignVCenter,
                     fontMetrics().elidedText(currentText(), Qt::ElideRight, zonaTexto.width()));
 }

@@ -1,5 +1,6 @@
 #include "PanelDegradado.h"
 
+#include "Escala.h"
 #include "Estilo.h"
 #include "Imagenes.h"
 
@@ -10,6 +11,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <cmath>
 
 PanelDegradado::PanelDegradado(QWidget* padre, Fondo fondo, int redondeo)
     : QWidget(padre), fondo_(fondo), redondeo_(redondeo)
@@ -53,12 +55,15 @@ void PanelDegradado::paintEvent(QPaintEvent* evento)
 const std::array<PanelDegradado::Tira, 4>& PanelDegradado::Tiras() const
 {
     const qreal escala = devicePixelRatioF();
-    if (tamanoTiras_ == size() && escalaTiras_ == escala)
+    const qreal factor = escala::Factor(this);
+    if (tamanoTiras_ == size() && escalaTiras_ == escala && factorTiras_ == factor)
         return tiras_;
     tamanoTiras_ = size();
     escalaTiras_ = escala;
+    factorTiras_ = factor;
     // Wide enough to hold the border and the rounded corners.
-    const int m = std::min({estilo::kGrosorBordePanel + redondeo_, width() / 2, height() / 2});
+    const int m = std::min({int(std::ceil((estilo::kGrosorBordePanel + redondeo_) * factor)),
+                            width() / 2, height() / 2});
     const std::array zonas{QRect(0, 0, width(), m), QRect(0, height() - m, width(), m),
                            QRect(0, m, m, height() - 2 * m),
                            QRect(width() - m, m, m, height() - 2 * m)};
@@ -102,12 +107,14 @@ QLinearGradient PanelDegradado::Degradado(const std::optional<QColor>& debajo) c
 void PanelDegradado::Dibujar(QPainter& pintor) const
 {
     pintor.setRenderHint(QPainter::Antialiasing);
-    const qreal mitadBorde = estilo::kGrosorBordePanel / 2.0;
+    const qreal grosor = escala::Medida(this, estilo::kGrosorBordePanel);
+    const qreal redondeo = escala::Medida(this, redondeo_);
+    const qreal mitadBorde = grosor / 2;
     const QRectF marco = QRectF(rect()).adjusted(mitadBorde, mitadBorde, -mitadBorde, -mitadBorde);
     QPainterPath forma;
-    forma.addRoundedRect(marco, redondeo_, redondeo_);
+    forma.addRoundedRect(marco, redondeo, redondeo);
     pintor.fillPath(forma, Degradado());
-    pintor.setPen(QPen(estilo::kBordePanel, estilo::kGrosorBordePanel));
+    pintor.setPen(QPen(estilo::kBordePanel, grosor));
     pintor.drawPath(forma);
 }
 
@@ -116,14 +123,16 @@ void PanelDegradado::Dibujar(QPainter& pintor) const
 QPixmap PanelDegradado::Dibujo() const
 {
     const qreal escala = devicePixelRatioF();
-    const QString clave = QStringLiteral("panel:%1x%2:%3:%4:%5:%6:%7")
+    const qreal factor = escala::Factor(this);
+    const QString clave = QStringLiteral("panel:%1x%2:%3:%8:%4:%5:%6:%7")
                               .arg(width())
                               .arg(height())
                               .arg(escala)
                               .arg(int(fondo_))
                               .arg(redondeo_)
                               .arg(rutaImagen_)
-                              .arg(zonaImagen_.x() * 10000 + zonaImagen_.y());
+                              .arg(zonaImagen_.x() * 10000 + zonaImagen_.y())
+                              .arg(factor);
     QPixmap dibujo;
     if (QPixmapCache::find(clave, &dibujo))
         return dibujo;
@@ -135,9 +144,10 @@ QPixmap PanelDegradado::Dibujo() const
     QPainter pintor(&dibujo);
     Dibujar(pintor);
 
-    if (!rutaImagen_.isEmpty())
-        pintor.drawImage(zonaImagen_.topLeft(),
-                         imagenes::Dibujo(rutaImagen_, zonaImagen_.size(), escala));
+    if (!rutaImagen_.isEmpty()) {
+        const QRect zona = escala::Mapear(zonaImagen_, factor);
+        pintor.drawImage(zona.topLeft(), imagenes::Dibujo(rutaImagen_, zona.size(), escala));
+    }
     pintor.end();
     QPixmapCache::insert(clave, dibujo);
     return dibujo;

@@ -20,7 +20,7 @@ public:
 
     explicit PanelDegradado(QWidget* padre = nullptr, Fondo fondo = Fondo::Opaco, int redondeo = 5);
 
-    // Draws an SVG from the resources at `zona` (logical pixels) on top of the gradient.
+    // Draws an SVG from the resources at `zona` (design pixels) on top of the gradient.
     void FijarImagen(const QString& ruta, const QRect& zona);
 
 protected:
@@ -44,4 +44,5 @@ private:
     mutable std::array<Tira, 4> tiras_;
     mutable QSize tamanoTiras_;
     mutable qreal escalaTiras_ = 0;
+    mutable qreal factorTiras_ = 0;
 };

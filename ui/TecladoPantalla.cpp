@@ -1,5 +1,6 @@
 #include "TecladoPantalla.h"
 
+#include "Escala.h"
 #include "Estilo.h"
 
 #include <QPaintEvent>
@@ -36,7 +37,7 @@ const TecladoPantalla::Item* TecladoPantalla::BuscarItem(std::string_view nombre
 void TecladoPantalla::FijarAnchoTecla(std::string_view nombre, int ancho)
 {
     if (Item* item = BuscarItem(nombre)) {
-        update(item->Zona());
+        update(EnVentana(item->Zona()));
         item->ancho = ancho;
     }
 }
@@ -47,7 +48,7 @@ void TecladoPantalla::ColorearTecla(std::string_view nombre, std::optional<QColo
     if (item == nullptr || item->colorLeyenda == color)
         return;
     item->colorLeyenda = color;
-    update(item->Zona());
+    update(EnVentana(item->Zona()));
 }
 
 QColor TecladoPantalla::ColorLeyenda(std::string_view nombre) const
@@ -61,37 +62,55 @@ QColor TecladoPantalla::ColorLeyenda(std::string_view nombre) const
 QRect TecladoPantalla::ZonaTecla(std::string_view nombre) const
 {
     const Item* item = BuscarItem(nombre);
-    return item && item->ancho > 0 ? item->Zona() : QRect();
+    return item && item->ancho > 0 ? EnVentana(item->Zona()) : QRect();
+}
+
+QRect TecladoPantalla::EnVentana(const QRect& diseno) const
+{
+    return escala::Mapear(diseno, escala::Factor(this));
 }
 
 void TecladoPantalla::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
+    const qreal factor = escala::Factor(this);
+    if (factor != factorLeyendas_) {
+        // Captions laid out for another size are laid out again.
+        for (Item& item : items_)
+            item.leyendaMedida = false;
+        factorLeyendas_ = factor;
+    }
     for (Item& item : items_) {
-        if (item.ancho > 0 && evento->region().intersects(item.Zona()))
+        if (item.ancho > 0 && evento->region().intersects(EnVentana(item.Zona())))
             PintarTecla(pintor, item);
     }
 }
 
 const QFont& TecladoPantalla::FuenteLeyenda(int puntos)
 {
-    for (const auto& [tamano, fuente] : fuentes_) {
-        if (tamano == puntos)
-            return fuente;
+    const qreal factor = escala::Factor(this);
+    for (const FuenteCacheada& cacheada : fuentes_) {
+        if (cacheada.puntos == puntos && cacheada.factor == factor)
+            return cacheada.fuente;
     }
     const QString familia =
         QString::fromUtf8(motor::kFuenteLeyenda.data(), qsizetype(motor::kFuenteLeyenda.size()));
-    return fuentes_.emplace_back(puntos, estilo::FuentePuntos(familia, puntos, true)).second;
+    return fuentes_
+        .emplace_back(FuenteCacheada{
+            puntos, factor, escala::Fuente(estilo::FuentePuntos(familia, puntos, true), factor)})
+        .fuente;
 }
 
 const QPixmap& TecladoPantalla::DibujoCara(const QSize& tamano, const AparienciaTecla& apariencia)
 {
     const qreal escala = devicePixelRatioF();
+    const qreal factor = escala::Factor(this);
     const std::array<QRgb, 4> colores{apariencia.color.rgba(), apariencia.colorHasta.rgba(),
                                       apariencia.colorEspejo.rgba(),
                                       apariencia.colorEspejoHasta.rgba()};
     for (const Cara& cara : caras_) {
-        if (cara.tamano == tamano && cara.escala == escala && cara.colores == colores)
+        if (cara.tamano == tamano && cara.escala == escala && cara.factor == factor &&
+            cara.colores == colores)
             return cara.dibujo;
     }
 
@@ -107,16 +126,16 @@ const QPixmap& TecladoPantalla::DibujoCara(const QSize& tamano, const Apariencia
     relleno.setColorAt(0.5001, apariencia.colorEspejo);
     relleno.setColorAt(1, apariencia.colorEspejoHasta);
 
-    constexpr qreal kGrosorBorde = 2;
-    constexpr qreal kRedondeo = 2;
-    const QRectF marco = QRectF(zona).adjusted(kGrosorBorde / 2, kGrosorBorde / 2,
-                                               -kGrosorBorde / 2, -kGrosorBorde / 2);
-    pintor.setPen(QPen(estilo::Qt(motor::kColorBordeTecla), kGrosorBorde));
+    const qreal grosorBorde = 2 * factor;
+    const qreal redondeo = 2 * factor;
+    const QRectF marco =
+        QRectF(zona).adjusted(grosorBorde / 2, grosorBorde / 2, -grosorBorde / 2, -grosorBorde / 2);
+    pintor.setPen(QPen(estilo::Qt(motor::kColorBordeTecla), grosorBorde));
     pintor.setBrush(relleno);
-    pintor.drawRoundedRect(marco, kRedondeo, kRedondeo);
+    pintor.drawRoundedRect(marco, redondeo, redondeo);
     pintor.end();
 
-    const Cara& cara = caras_.emplace_back(Cara{tamano, escala, colores, dibujo});
+    const Cara& cara = caras_.emplace_back(Cara{tamano, escala, factor, colores, dibujo});
     return cara.dibujo;
 }
 
@@ -127,7 +146,7 @@ void TecladoPantalla::PintarTecla(QPainter& pintor, Item& item)
     if (apariencia_)
         apariencia_(*item.tecla, apariencia);
 
-    const QRect zona = item.Zona();
+    const QRect zona = EnVentana(item.Zona());
     pintor.drawPixmap(zona.topLeft(), DibujoCara(zona.size(), apariencia));
 
     if (item.tecla->leyenda.empty())

@@ -39,6 +39,9 @@ public:
     QColor ColorLeyenda(std::string_view nombre) const;
     QRect ZonaTecla(std::string_view nombre) const; // empty for unknown or hidden keys
 
+    // A rectangle of the keyboard's design in this widget's pixels.
+    QRect EnVentana(const QRect& diseno) const;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
@@ -56,6 +59,7 @@ private:
     struct Cara {
         QSize tamano;
         qreal escala;
+        qreal factor;
         std::array<QRgb, 4> colores;
         QPixmap dibujo;
     };
@@ -68,5 +72,11 @@ private:
     std::array<Item, motor::kNumeroTeclas> items_{};
     Apariencia apariencia_;
     std::vector<Cara> caras_;
-    std::vector<std::pair<int, QFont>> fuentes_; // caption font by point size
+    struct FuenteCacheada {
+        int puntos;
+        qreal factor;
+        QFont fuente;
+    };
+    std::vector<FuenteCacheada> fuentes_; // caption fonts by point size and factor
+    qreal factorLeyendas_ = 1;
 };

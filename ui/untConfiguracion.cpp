@@ -2,6 +2,7 @@
 
 #include "BotonBrillante.h"
 #include "Deslizador.h"
+#include "Escala.h"
 #include "Estilo.h"
 #include "ListaDesplegable.h"
 #include "PanelDegradado.h"
@@ -75,6 +76,11 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     btnCerrar->setObjectName("btnCerrar");
     btnCerrar->setGeometry(546, 284, 89, 25);
     connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::accept);
+
+    estilo::AjustarDialogo(*this);
+    const int lado = qRound(escala::Medida(chkNoTildes, 17));
+    chkNoTildes->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(lado));
 
     setTabOrder(cmbSeleccionLetra, cmbTamanoPalabra);
     setTabOrder(cmbTamanoPalabra, chkNoTildes);

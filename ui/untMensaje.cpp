@@ -33,6 +33,8 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     btnCerrar->setObjectName("btnCerrar");
     btnCerrar->setGeometry(546, 284, 89, 25);
     connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::reject);
+
+    estilo::AjustarDialogo(*this);
 }
 
 // Enter and Space answer like "Finalizar"; Escape, which would reject, and everything

@@ -2,6 +2,7 @@
 
 #include "BarraEstado.h"
 #include "BarraProgreso.h"
+#include "Escala.h"
 #include "Estilo.h"
 #include "EtiquetaMarcado.h"
 #include "ImagenSvg.h"
@@ -13,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -42,6 +44,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     setFont(estilo::FuentePixeles("MS Sans Serif", 11));
 
     auto* fondo = new PanelDegradado(this);
+    fondo_ = fondo;
     fondo->setObjectName("AdvSmoothPanel1");
     fondo->setGeometry(rect());
 
@@ -72,7 +75,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     Image4->setObjectName("Image4");
     Image4->setGeometry(824, 3, 51, 51);
     Image4->setCursor(Qt::PointingHandCursor);
-    Image4->setToolTip(QStringLiteral("Configuración"));
+    Image4->setToolTip(QStringLiteral("Configuración (F2)"));
     connect(Image4, &ImagenSvg::pulsada, this, &TfrmPrincipal::Image4Click);
 
     pbBar = new BarraProgreso(motor::kMaximoProgreso, fondo);
@@ -116,8 +119,73 @@ void TfrmPrincipal::FormCreate()
     pnlBotones->FijarAnchoTecla(motor::kEspaciador, 0);
     motor_->SeleccionarPalabras();
 
-    if (const QScreen* pantalla = screen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    AjustarAPantalla();
+}
+
+void TfrmPrincipal::AjustarAPantalla()
+{
+    const QScreen* pantalla = screen();
+    if (pantalla == nullptr)
+        return;
+    const QSize diseno = kTamanoCliente;
+    if (pantallaCompleta_) {
+        ajuste_ = AjustarPantallaCompleta(diseno, QRect(QPoint(0, 0), size()));
+    } else {
+        // The frame is known once the window manager has framed the window; until then
+        // a frameless guess, corrected as soon as the real frame shows up.
+        marcoUsado_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        ajuste_ = AjustarVentana(diseno, pantalla->availableGeometry(), marcoUsado_);
+        setFixedSize(ajuste_.cliente.size());
+        move(ajuste_.cliente.topLeft() - QPoint(marcoUsado_.left(), marcoUsado_.top()));
+    }
+    escala::Aplicar(fondo_, ajuste_.factor, ajuste_.origen);
+    fondo_->setGeometry(rect());
+}
+
+void TfrmPrincipal::AlternarPantallaCompleta()
+{
+    pantallaCompleta_ = !pantallaCompleta_;
+    if (pantallaCompleta_) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        AjustarAPantalla();
+    }
+}
+
+void TfrmPrincipal::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (windowHandle() && !conexionPantalla_)
+        conexionPantalla_ =
+            connect(windowHandle(), &QWindow::screenChanged, this, &TfrmPrincipal::SeguirPantalla);
+    SeguirPantalla(screen());
+}
+
+// Another screen, or a screen whose work area changed: fit the window to it again.
+void TfrmPrincipal::SeguirPantalla(QScreen* pantalla)
+{
+    disconnect(conexionArea_);
+    if (pantalla)
+        conexionArea_ = connect(pantalla, &QScreen::availableGeometryChanged, this,
+                                &TfrmPrincipal::AjustarAPantalla);
+    AjustarAPantalla();
+}
+
+void TfrmPrincipal::moveEvent(QMoveEvent* evento)
+{
+    QWidget::moveEvent(evento);
+    if (!pantallaCompleta_ && windowHandle() && windowHandle()->frameMargins() != marcoUsado_)
+        AjustarAPantalla();
+}
+
+void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (pantallaCompleta_)
+        AjustarAPantalla();
 }
 
 void TfrmPrincipal::FormKeyPress(char32_t tecla)
@@ -132,6 +200,17 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         // Tab and Backtab move the focus; they never reach the game.
         if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
             return QWidget::eventFilter(objeto, evento);
+        // Function keys are commands, never characters of the game.
+        if (tecla->key() == Qt::Key_F2) {
+            if (!tecla->isAutoRepeat())
+                Image4Click();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_F11) {
+            if (!tecla->isAutoRepeat())
+                AlternarPantallaCompleta();
+            return true;
+        }
         const QString texto = tecla->text();
         if (texto.isEmpty())
             return QWidget::eventFilter(objeto, evento);

@@ -1,9 +1,11 @@
 #pragma once
 // The main window: owns the practice engine, forwards typed characters, clicks and timer
 // ticks to it, and carries out its view operations on the widgets.
+#include "AjusteVentana.h"
 #include "MotorPractica.h"
 #include "TecladoPantalla.h"
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class BarraProgreso;
 class EtiquetaMarcado;
 class ImagenSvg;
 class PanelDegradado;
+class QScreen;
 
 class TfrmPrincipal : public QWidget, private motor::VistaPractica {
     Q_OBJECT
@@ -34,14 +37,26 @@ public:
     std::array<PanelDegradado*, motor::kNumeroPaneles> paneles{};
     QTimer Timer1;
 
+    // The factor the design is shown at (1 where the window fits its screen).
+    qreal factorEscala() const { return ajuste_.factor; }
+    bool pantallaCompleta() const { return pantallaCompleta_; }
+    // F11: the design as large as the screen allows, and back to the window.
+    void AlternarPantallaCompleta();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void FormCreate();
     void Image4Click();
     void Timer1Timer();
     void RecuperarTeclado();
+    // Sizes and places the window for its screen, and lays the design out at its factor.
+    void AjustarAPantalla();
+    void SeguirPantalla(QScreen* pantalla);
     void pnlBotonesItemAppearance(const motor::Tecla& item, AparienciaTecla& apariencia) const;
 
     // motor::VistaPractica
@@ -53,4 +68,10 @@ private:
     void MostrarMensaje(const std::string& texto) override;
 
     std::unique_ptr<motor::MotorPractica> motor_;
+    QWidget* fondo_ = nullptr;
+    AjusteVentana ajuste_;
+    QMargins marcoUsado_;
+    bool pantallaCompleta_ = false;
+    QMetaObject::Connection conexionPantalla_;
+    QMetaObject::Connection conexionArea_;
 };

@@ -1,0 +1,86 @@
+#include "Escala.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace escala {
+
+namespace {
+
+constexpr char kFactor[] = "escalaFactor";
+constexpr char kZona[] = "escalaZonaDiseno";
+constexpr char kFuente[] = "escalaFuenteDiseno";
+
+int Redondear(qreal valor)
+{
+    return int(std::lround(valor));
+}
+
+void AplicarControl(QWidget* control, qreal factor, QPoint origen)
+{
+    if (!control->property(kZona).isValid()) {
+        control->setProperty(kZona, control->geometry());
+        control->setProperty(kFuente, control->font());
+    }
+    control->setProperty(kFactor, factor);
+    control->setGeometry(Mapear(control->property(kZona).toRect(), factor, origen));
+    const QFont fuente = Fuente(control->property(kFuente).value<QFont>(), factor);
+    if (fuente != control->font())
+        control->setFont(fuente);
+    for (QObject* hijo : control->children()) {
+        auto* widget = qobject_cast<QWidget*>(hijo);
+        if (widget && !widget->isWindow())
+            AplicarControl(widget, factor, {});
+    }
+}
+
+} // namespace
+
+QRect Mapear(const QRect& diseno, qreal factor, QPoint origen)
+{
+    if (factor == 1)
+        return diseno.translated(origen);
+    const int izquierda = Redondear(diseno.x() * factor);
+    const int arriba = Redondear(diseno.y() * factor);
+    const int derecha = Redondear((diseno.x() + diseno.width()) * factor);
+    const int abajo = Redondear((diseno.y() + diseno.height()) * factor);
+    return QRect(izquierda, arriba, derecha - izquierda, abajo - arriba).translated(origen);
+}
+
+QRectF Mapear(const QRectF& diseno, qreal factor)
+{
+    return {diseno.topLeft() * factor, diseno.size() * factor};
+}
+
+qreal Factor(const QWidget* control)
+{
+    const QVariant factor = control ? control->property(kFactor) : QVariant();
+    return factor.isValid() ? factor.toReal() : 1;
+}
+
+QFont Fuente(const QFont& diseno, qreal factor)
+{
+    if (factor == 1)
+        return diseno;
+    QFont fuente = diseno;
+    if (diseno.pixelSize() > 0)
+        fuente.setPixelSize(std::max(1, Redondear(diseno.pixelSize() * factor)));
+    else
+        fuente.setPointSizeF(diseno.pointSizeF() * factor);
+    return fuente;
+}
+
+void Aplicar(QWidget* raiz, qreal factor, QPoint origen)
+{
+    raiz->setProperty(kFactor, factor);
+    raiz->window()->setProperty(kFactor, factor);
+    for (QObject* hijo : raiz->children()) {
+        auto* widget = qobject_cast<QWidget*>(hijo);
+        if (widget && !widget->isWindow())
+            AplicarControl(widget, factor, origen);
+    }
+}
+
+} // namespace escala
