@@ -1,0 +1,167 @@
+// The game on a netbook screen (1024 × 600) that cannot hold the window at its design size:
+// everything shrinks by one factor, and full screen, F2 and F11 work from the keyboard.
+#include "Escala.h"
+#include "EtiquetaMarcado.h"
+#include "ImagenSvg.h"
+#include "PanelDegradado.h"
+#include "untConfiguracion.h"
+#include "untPrincipal.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class RegistroPintado : public QObject {
+public:
+    QRegion pintado;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            pintado += static_cast<QPaintEvent*>(evento)->region();
+        return false;
+    }
+};
+
+QRect ZonaEnVentana(const QWidget* control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+// Runs `accion` on the settings dialog as soon as it is open.
+void AlAbrirseConfiguracion(std::function<void(TfrmConfiguracion&)> accion)
+{
+    auto* sondeo = new QTimer;
+    sondeo->setInterval(10);
+    QObject::connect(sondeo, &QTimer::timeout, [sondeo, accion] {
+        if (auto* dialogo = qobject_cast<TfrmConfiguracion*>(QApplication::activeModalWidget())) {
+            sondeo->stop();
+            sondeo->deleteLater();
+            accion(*dialogo);
+        }
+    });
+    sondeo->start();
+}
+
+} // namespace
+
+class PruebaEscala : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TfrmPrincipal> ventana;
+
+private slots:
+    void init()
+    {
+        ventana = std::make_unique<TfrmPrincipal>();
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+    }
+    void cleanup() { ventana.reset(); }
+
+    void theWindowShrinksToFitWithItsFrame()
+    {
+        const QRect area = ventana->screen()->availableGeometry();
+        QVERIFY(ventana->factorEscala() < 1);
+        QVERIFY(area.contains(ventana->frameGeometry()));
+        QCOMPARE(ventana->size(), (QSizeF(880, 656) * ventana->factorEscala()).toSize());
+        QCOMPARE(ventana->minimumSize(), ventana->maximumSize());
+    }
+
+    void oneFactorScalesGeometryAndFonts_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QRect>("diseno");
+        QTest::newRow("lblTexto") << "lblTexto" << QRect(0, 0, 880, 87);
+        QTest::newRow("pnlBotones") << "pnlBotones" << QRect(101, 88, 706, 182);
+        QTest::newRow("Image4") << "Image4" << QRect(824, 3, 51, 51);
+        QTest::newRow("pbBar") << "pbBar" << QRect(1, 317, 879, 7);
+        QTest::newRow("Image1") << "Image1" << QRect(0, 323, 880, 314);
+        QTest::newRow("panel24") << "panel24" << QRect(770, 534, 110, 105);
+        QTest::newRow("status bar") << "AdvOfficeStatusBar1" << QRect(0, 637, 880, 19);
+    }
+    void oneFactorScalesGeometryAndFonts()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QRect, diseno);
+        const auto* control = ventana->findChild<QWidget*>(nombre);
+        QVERIFY(control);
+        QCOMPARE(ZonaEnVentana(control), escala::Mapear(diseno, ventana->factorEscala()));
+    }
+
+    void tilesStillTouchAndTheWordFontShrinks()
+    {
+        for (int i = 0; i + 1 < 24; ++i) {
+            if ((i + 1) % 8 == 0)
+                continue;
+            QCOMPARE(ventana->paneles[std::size_t(i)]->geometry().right() + 1,
+                     ventana->paneles[std::size_t(i + 1)]->geometry().left());
+        }
+        QCOMPARE(ventana->lblTexto->font().pixelSize(), qRound(57 * ventana->factorEscala()));
+        QCOMPARE(ventana->pnlBotones->ZonaTecla("letraA"),
+                 escala::Mapear(QRect(87, 92, 40, 40), ventana->factorEscala()));
+    }
+
+    void aKeyPressStillRepaintsOnlyTheChangedKeys()
+    {
+        QTest::keyClick(ventana->pnlBotones, 'q');
+        QCoreApplication::processEvents();
+        RegistroPintado registro;
+        ventana->pnlBotones->installEventFilter(&registro);
+        QTest::keyClick(ventana->pnlBotones, 'z');
+        QCoreApplication::processEvents();
+        const QRegion esperado = QRegion(ventana->pnlBotones->ZonaTecla("letraQ")) +
+                                 ventana->pnlBotones->ZonaTecla("letraZ");
+        QVERIFY(!registro.pintado.isEmpty());
+        QVERIFY((registro.pintado - esperado).isEmpty());
+    }
+
+    void f11TogglesFullScreenWithTheDesignCentred()
+    {
+        const qreal enVentana = ventana->factorEscala();
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
+        QTRY_VERIFY(ventana->isFullScreen());
+        QTRY_COMPARE(ventana->size(), ventana->screen()->geometry().size());
+        QCOMPARE(ventana->factorEscala(), 600.0 / 656);
+        // The design is centred: the word spans its middle, the background fills it all.
+        QCOMPARE(ZonaEnVentana(ventana->lblTexto).center().x(), 1024 / 2 - 1);
+        QCOMPARE(ventana->findChild<QWidget*>("AdvSmoothPanel1")->size(), QSize(1024, 600));
+
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
+        QTRY_VERIFY(!ventana->isFullScreen());
+        QCOMPARE(ventana->factorEscala(), enVentana);
+        QCOMPARE(ventana->minimumSize(), ventana->maximumSize());
+    }
+
+    void f2OpensTheSettingsAtTheSameFactorOnScreen()
+    {
+        QRect zonaDialogo;
+        qreal factorDialogo = 0;
+        AlAbrirseConfiguracion([&](TfrmConfiguracion& dialogo) {
+            zonaDialogo = dialogo.frameGeometry();
+            factorDialogo = escala::Factor(&dialogo);
+            dialogo.accept();
+        });
+        QTest::keyClick(ventana->pnlBotones, Qt::Key_F2);
+        QCOMPARE(factorDialogo, ventana->factorEscala());
+        QVERIFY(ventana->screen()->availableGeometry().contains(zonaDialogo));
+        QCOMPARE(zonaDialogo.center(), ventana->screen()->availableGeometry().center());
+        QCOMPARE(ventana->Image4->toolTip(), QStringLiteral("Configuración (F2)"));
+    }
+
+    void functionKeysNeverReachTheGame()
+    {
+        const QString antes = ventana->lblTexto->marcado();
+        for (const Qt::Key tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F12})
+            QTest::keyClick(ventana->pnlBotones, tecla);
+        QCOMPARE(ventana->lblTexto->marcado(), antes);
+        QVERIFY(!ventana->motor().teclaResaltada());
+    }
+};
+
+QTEST_MAIN(PruebaEscala)
+#include "test_escala.moc"
