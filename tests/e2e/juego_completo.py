@@ -157,13 +157,14 @@ class Sesion:
         self.ventana = None
         self.origen = (0, 0)
         self.paso_actual = "start"
+        self.pantalla = "1280x1024"
 
     # -- processes
 
     def arrancar_x(self):
         leer, escribir = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(escribir), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(escribir), "-screen", "0", self.pantalla + "x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=[escribir], stdout=subprocess.DEVNULL,
             stderr=open(self.tmp / "xvfb.log", "wb"), preexec_fn=morir_con_el_padre)
