@@ -17,8 +17,8 @@ const std::array<std::string_view, 4> mensajes = {
     "Genial, los chic@s del Colegio Brisalta sois la caña !",
 };
 
-MotorPractica::MotorPractica(VistaPractica& vista, FuenteSemilla fuente)
-    : vista_(vista), fuente_(std::move(fuente))
+MotorPractica::MotorPractica(VistaPractica& vista, FuenteSemilla fuente, Reloj reloj)
+    : vista_(vista), fuente_(std::move(fuente)), estadisticas_(std::move(reloj))
 {
     Resembrar();
 }
@@ -68,6 +68,7 @@ void MotorPractica::EmpezarPartida()
         panelesOcultos_.push_back(n);
     vista_.FijarProgreso(0);
     contador_ = 0;
+    estadisticas_.Reiniciar();
     SiguientePalabra();
     for (int n = 1; n <= kNumeroPaneles; ++n)
         vista_.VerPanel(n, true);
@@ -99,16 +100,45 @@ void MotorPractica::SiguientePalabra()
 void MotorPractica::ProcesarTecla(char32_t k)
 {
     const int longitud = static_cast<int>(palabraActual_.size());
-    const bool esperada = posicion_ >= 1 && posicion_ <= longitud &&
-                          palabraActual_[static_cast<std::size_t>(posicion_ - 1)] == k;
-    if (!esperada) {
+    const std::optional<char32_t> esperado = CaracterEsperado();
+    if (esperado != k) {
+        if (esperado)
+            estadisticas_.Fallo(IndiceTecla(*esperado, distribucion_));
         ResaltarTecla(k, true);
         return;
     }
+    estadisticas_.Acierto();
     ++posicion_;
     ResaltarTecla(k, false);
-    if (posicion_ == longitud + 1)
+    if (posicion_ == longitud + 1) {
+        // Before the next draw: after the last word it shows the final message, and the
+        // window reads the summary from there.
+        estadisticas_.PalabraTerminada();
         SiguientePalabra();
+    }
+}
+
+std::optional<char32_t> MotorPractica::CaracterEsperado() const
+{
+    if (posicion_ < 1 || posicion_ > static_cast<int>(palabraActual_.size()))
+        return std::nullopt;
+    return palabraActual_[static_cast<std::size_t>(posicion_ - 1)];
+}
+
+int MotorPractica::palabrasPartida() const
+{
+    const int limite = std::min(static_cast<int>(seleccion_.size()), kLimitePalabras);
+    return std::max(limite - 1, 0);
+}
+
+int MotorPractica::numeroPalabraActual() const
+{
+    return std::min(contador_, palabrasPartida());
+}
+
+ResumenPartida MotorPractica::Resumen() const
+{
+    return estadisticas_.Resumen();
 }
 
 std::string MotorPractica::FormatearPalabra(bool fallo) const
@@ -154,7 +184,7 @@ void MotorPractica::DescubrirPanel()
 void MotorPractica::ResaltarTecla(char32_t k, bool fallo)
 {
     vista_.MostrarMarcado(FormatearPalabra(fallo));
-    const Tecla* tecla = BuscarTecla(NombreTecla(k));
+    const Tecla* tecla = TeclaDeCaracter(k, distribucion_);
     if (tecla == nullptr)
         return;
     if (teclaResaltada_)

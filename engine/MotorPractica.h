@@ -2,6 +2,8 @@
 // The practice engine: selection, game, word markup and key flashing. It reaches the
 // window only through VistaPractica; every operation runs on the UI thread.
 #include "AjustesPractica.h"
+#include "Distribucion.h"
+#include "Estadisticas.h"
 #include "VistaPractica.h"
 
 #include <array>
@@ -48,9 +50,12 @@ class MotorPractica {
 public:
     // Gives the value the random generator restarts from, each time it restarts.
     using FuenteSemilla = std::function<std::uint64_t()>;
+    using Reloj = motor::Reloj;
 
-    // Default source: a high-resolution clock. Tests pass a fixed one for repeatable draws.
-    explicit MotorPractica(VistaPractica& vista, FuenteSemilla fuente = RelojAltaResolucion);
+    // Default source: a high-resolution clock. Tests pass a fixed one for repeatable draws,
+    // and a clock of their own to time the words.
+    explicit MotorPractica(VistaPractica& vista, FuenteSemilla fuente = RelojAltaResolucion,
+                           Reloj reloj = RelojEstable);
 
     // Rebuilds the selection from `ajustes()` and starts a new game.
     void SeleccionarPalabras();
@@ -69,6 +74,23 @@ public:
     void ResaltarTecla(char32_t k, bool fallo);
     // Ends the flash of the last flashed key (the timer's tick).
     void FinResaltado();
+
+    // The keyboard that flashes and that the counts name keys on (Spain's by default).
+    void FijarDistribucion(Distribucion d) { distribucion_ = d; }
+    Distribucion distribucion() const { return distribucion_; }
+
+    // The character the next right key must be; none when the word is empty or complete.
+    std::optional<char32_t> CaracterEsperado() const;
+
+    // Counts of the game, started anew by EmpezarPartida. Keys typed while no character is
+    // expected are not counted.
+    int palabrasTerminadas() const { return estadisticas_.palabrasTerminadas(); }
+    // Words this game has: the word limit less one, or fewer for a small selection.
+    int palabrasPartida() const;
+    // 1-based number of the word being typed, at most palabrasPartida().
+    int numeroPalabraActual() const;
+    std::optional<int> porcentajeAciertos() const { return estadisticas_.porcentajeAciertos(); }
+    ResumenPartida Resumen() const;
 
     AjustesPractica& ajustes() { return ajustes_; }
     std::size_t TamanoSeleccion() const { return seleccion_.size(); }
@@ -100,6 +122,8 @@ private:
     int contador_ = 0;
     std::vector<int> panelesOcultos_; // tile numbers still shown
     std::optional<std::string> teclaResaltada_;
+    Distribucion distribucion_ = Distribucion::Espana;
+    Estadisticas estadisticas_;
 };
 
 } // namespace motor

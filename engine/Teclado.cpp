@@ -2,6 +2,8 @@
 
 #include "Texto.h"
 
+#include <algorithm>
+
 namespace motor {
 
 const std::array<Tecla, kNumeroTeclas> kTeclado = {
@@ -143,6 +145,17 @@ const Tecla* BuscarTecla(std::string_view nombre)
             return &tecla;
     }
     return nullptr;
+}
+
+std::optional<Mano> ManoTecla(std::string_view nombre)
+{
+    const Tecla* tecla = BuscarTecla(nombre);
+    if (tecla == nullptr)
+        return std::nullopt;
+    // Each row's first six items, up to 5, T, G and B, are the left hand's.
+    const auto inicioFila = std::find_if(kTeclado.begin(), kTeclado.end(),
+                                         [&](const Tecla& t) { return t.y == tecla->y; });
+    return tecla - &*inicioFila < 6 ? Mano::Izquierda : Mano::Derecha;
 }
 
 } // namespace motor

@@ -28,6 +28,27 @@ char32_t MinusculaAscii(char32_t c)
     return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
 }
 
+std::optional<bool> EsMayuscula(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return true;
+    if (c >= U'a' && c <= U'z')
+        return false;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) // À … Þ but ×
+        return true;
+    if (c >= 0xE0 && c <= 0xFF && c != 0xF7) // à … ÿ but ÷ (ÿ's capital is U+0178)
+        return false;
+    // Latin Extended-A pairs capital and small letter side by side; the parity of the
+    // capital changes twice, after ĸ and after ŉ, which have no capital.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c % 2 == 0;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return c % 2 == 1;
+    if (c == 0x178) // Ÿ
+        return true;
+    return std::nullopt;
+}
+
 bool IgualesSinMayusculasAscii(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

@@ -1,6 +1,7 @@
 #pragma once
 // Character-level text helpers. Engine texts are UTF-32 so that lengths, positions and
 // comparisons count characters, never bytes; the window receives UTF-8.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ std::u32string QuitarTildes(std::u32string_view texto);
 
 // Maps A–Z to a–z and leaves every other character (Á, Ñ …) unchanged.
 char32_t MinusculaAscii(char32_t c);
+
+// True for a capital letter, false for a small one, none for a character without two
+// cases. Covers Latin-1 and Latin Extended-A (a–z, ñ, accented vowels, ü, ç, ł …); ß, ĸ,
+// ŉ and ſ have no capital of their own there and count as without case.
+std::optional<bool> EsMayuscula(char32_t c);
 
 // True when both texts are equal once A–Z are lower-cased.
 bool IgualesSinMayusculasAscii(std::string_view a, std::string_view b);

@@ -1,0 +1,17 @@
+#pragma once
+// The texts that show how a game goes (UTF-8): the status bar's line and the final summary.
+#include "Estadisticas.h"
+
+#include <optional>
+#include <string>
+
+namespace motor {
+
+// "24 palabras en 3:12 · 8 palabras por minuto · 96 % de aciertos"; the accuracy part is
+// left out when no key was counted.
+std::string TextoResumen(const ResumenPartida& resumen);
+
+// "Palabra 5 de 24 · 96 % de aciertos", or "Palabra 1 de 24" before any counted key.
+std::string TextoProgreso(int palabra, int de, std::optional<int> porcentaje);
+
+} // namespace motor
