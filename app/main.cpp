@@ -1,3 +1,4 @@
+#include "DistribucionTeclado.h"
 #include "untPrincipal.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
 #endif
     QApplication aplicacion(argc, argv);
     TfrmPrincipal ventana;
+    ventana.FijarDistribucion(DistribucionDeEstePuesto(std::nullopt));
     ventana.show();
     return aplicacion.exec();
 }

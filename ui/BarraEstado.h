@@ -1,6 +1,7 @@
 #pragma once
-// The office-style status bar: a gradient strip with a running clock at its right end.
-// It wakes once a second, on the second, and repaints only the clock.
+// The office-style status bar: a gradient strip with a running clock at its right end, the
+// game's progress left of it and room for a notice at the left. It wakes once a second,
+// on the second, and repaints only the clock; a new text repaints only its own panel.
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,15 @@ public:
 
     QString TextoReloj() const { return textoReloj_; }
 
+    void FijarProgreso(const QString& texto);
+    QString TextoProgreso() const { return textoProgreso_; }
+    void FijarAviso(const QString& texto);
+    QString TextoAviso() const { return textoAviso_; }
+
+    QRect ZonaReloj() const;
+    QRect ZonaProgreso() const;
+    QRect ZonaAviso() const;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -19,8 +29,9 @@ protected:
 
 private:
     void Tictac();
-    QRect ZonaReloj() const;
 
     QTimer reloj_;
     QString textoReloj_;
+    QString textoProgreso_;
+    QString textoAviso_;
 };

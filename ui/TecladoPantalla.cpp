@@ -5,19 +5,45 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
+
+namespace {
+
+QStaticText Leyenda(std::string_view texto)
+{
+    QStaticText leyenda(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+    leyenda.setTextFormat(Qt::PlainText);
+    return leyenda;
+}
+
+// A caption with a Shift character above it is smaller, so that both fit the key.
+constexpr int kPuntosLeyendaDoble = 10;
+constexpr qreal kAnchoBrillo = 3;
+const QColor kColorEncendida{255, 120, 0};
+
+} // namespace
 
 TecladoPantalla::TecladoPantalla(QWidget* padre) : QWidget(padre)
 {
     for (std::size_t i = 0; i < motor::kNumeroTeclas; ++i) {
         const motor::Tecla& tecla = motor::kTeclado[i];
-        QStaticText leyenda(
-            QString::fromUtf8(tecla.leyenda.data(), qsizetype(tecla.leyenda.size())));
-        leyenda.setTextFormat(Qt::PlainText);
-        items_[i] = Item{&tecla, tecla.ancho, std::nullopt, leyenda, false};
+        items_[i] = Item{&tecla, tecla.ancho, std::nullopt, Leyenda(tecla.leyenda), {}};
     }
     setFocusPolicy(Qt::StrongFocus);
     // Typed text may arrive through the input method (dead-key accents).
     setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void TecladoPantalla::FijarTabla(const std::array<motor::Tecla, motor::kNumeroTeclas>& tabla)
+{
+    for (std::size_t i = 0; i < motor::kNumeroTeclas; ++i) {
+        Item& item = items_[i];
+        item.tecla = &tabla[i];
+        item.leyenda = Leyenda(tabla[i].leyenda);
+        item.leyendaMayus = Leyenda(tabla[i].leyendaMayus);
+        item.leyendaMedida = false;
+    }
+    update();
 }
 
 TecladoPantalla::Item* TecladoPantalla::BuscarItem(std::string_view nombre)
@@ -51,6 +77,40 @@ void TecladoPantalla::ColorearTecla(std::string_view nombre, std::optional<QColo
     update(EnVentana(item->Zona()));
 }
 
+void TecladoPantalla::FijarPista(std::string_view nombre, qreal intensidad)
+{
+    Item* item = nombre.empty() ? nullptr : BuscarItem(nombre);
+    if (item == pista_ && (item == nullptr || intensidad == intensidadPista_))
+        return;
+    if (pista_)
+        update(ZonaConBrillo(*pista_));
+    pista_ = item;
+    intensidadPista_ = intensidad;
+    if (pista_)
+        update(ZonaConBrillo(*pista_));
+}
+
+void TecladoPantalla::FijarEncendida(std::string_view nombre, bool encendida)
+{
+    Item* item = BuscarItem(nombre);
+    if (item == nullptr || item->encendida == encendida)
+        return;
+    item->encendida = encendida;
+    update(ZonaConBrillo(*item));
+}
+
+bool TecladoPantalla::encendida(std::string_view nombre) const
+{
+    const Item* item = BuscarItem(nombre);
+    return item && item->encendida;
+}
+
+QRect TecladoPantalla::ZonaConBrillo(const Item& item) const
+{
+    const int margen = qCeil(escala::Medida(this, kAnchoBrillo)) + 1;
+    return EnVentana(item.Zona()).adjusted(-margen, -margen, margen, margen);
+}
+
 QColor TecladoPantalla::ColorLeyenda(std::string_view nombre) const
 {
     const Item* item = BuscarItem(nombre);
@@ -81,7 +141,7 @@ void TecladoPantalla::paintEvent(QPaintEvent* evento)
         factorLeyendas_ = factor;
     }
     for (Item& item : items_) {
-        if (item.ancho > 0 && evento->region().intersects(EnVentana(item.Zona())))
+        if (item.ancho > 0 && evento->region().intersects(ZonaConBrillo(item)))
             PintarTecla(pintor, item);
     }
 }
@@ -149,19 +209,61 @@ void TecladoPantalla::PintarTecla(QPainter& pintor, Item& item)
     const QRect zona = EnVentana(item.Zona());
     pintor.drawPixmap(zona.topLeft(), DibujoCara(zona.size(), apariencia));
 
+    // The flash of a typed key wins over the hint's outline.
+    if (item.encendida)
+        PintarBrillo(pintor, item, kColorEncendida, 1);
+    else if (&item == pista_ && !item.colorLeyenda)
+        PintarBrillo(pintor, item, apariencia.color, intensidadPista_);
+
     if (item.tecla->leyenda.empty())
         return;
-    pintor.setFont(FuenteLeyenda(item.tecla->puntosLeyenda));
+    const bool doble = !item.tecla->leyendaMayus.empty();
+    pintor.setFont(FuenteLeyenda(doble ? kPuntosLeyendaDoble : item.tecla->puntosLeyenda));
     pintor.setPen(item.colorLeyenda.value_or(palette().color(QPalette::WindowText)));
     // Laid out once, on first paint, with the font as the painter resolves it for this
     // screen; later paints reuse the glyph positions.
     if (!item.leyendaMedida) {
         item.leyenda.prepare(QTransform(), pintor.font());
+        item.leyendaMayus.prepare(QTransform(), pintor.font());
         item.leyendaMedida = true;
     }
     const QSizeF medida = item.leyenda.size();
-    // Centred as drawText(zona, Qt::AlignCenter) centres: on a whole pixel vertically.
+    if (!doble) {
+        // Centred as drawText(zona, Qt::AlignCenter) centres: on a whole pixel vertically.
+        pintor.drawStaticText(QPointF(zona.x() + (zona.width() - medida.width()) / 2,
+                                      qRound(zona.y() + (zona.height() - medida.height()) / 2)),
+                              item.leyenda);
+        return;
+    }
+    // As on a printed keycap: the Shift character above, the plain one below.
+    const QSizeF arriba = item.leyendaMayus.size();
+    const qreal mitad = zona.y() + zona.height() / 2.0;
+    pintor.drawStaticText(QPointF(zona.x() + (zona.width() - arriba.width()) / 2,
+                                  qRound(mitad - arriba.height() + escala::Medida(this, 2))),
+                          item.leyendaMayus);
     pintor.drawStaticText(QPointF(zona.x() + (zona.width() - medida.width()) / 2,
-                                  qRound(zona.y() + (zona.height() - medida.height()) / 2)),
+                                  qRound(mitad - escala::Medida(this, 1))),
                           item.leyenda);
+}
+
+void TecladoPantalla::PintarBrillo(QPainter& pintor, const Item& item, const QColor& color,
+                                   qreal intensidad)
+{
+    const qreal ancho = escala::Medida(this, kAnchoBrillo);
+    const QRectF marco =
+        QRectF(EnVentana(item.Zona())).adjusted(-ancho / 2, -ancho / 2, ancho / 2, ancho / 2);
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setBrush(Qt::NoBrush);
+    // A soft halo in the finger's colour, with a darker rim so that pale colours show too.
+    QColor halo = color;
+    halo.setAlphaF(float(0.35 + 0.65 * intensidad));
+    pintor.setPen(QPen(halo, ancho));
+    pintor.drawRoundedRect(marco, ancho, ancho);
+    QColor borde = color.darker(160);
+    borde.setAlphaF(float(0.5 + 0.5 * intensidad));
+    pintor.setPen(QPen(borde, std::max(1.0, ancho / 3)));
+    pintor.drawRoundedRect(marco.adjusted(-ancho / 2, -ancho / 2, ancho / 2, ancho / 2), ancho,
+                           ancho);
+    pintor.restore();
 }

@@ -30,11 +30,22 @@ public:
 
     explicit TecladoPantalla(QWidget* padre = nullptr);
 
+    // The keys of another layout: same items, other captions. Keeps widths and colours.
+    void FijarTabla(const std::array<motor::Tecla, motor::kNumeroTeclas>& tabla);
+
     // Asked before each key is painted, with a copy of the keyboard's look for that paint.
     void FijarApariencia(Apariencia apariencia) { apariencia_ = std::move(apariencia); }
     void FijarAnchoTecla(std::string_view nombre, int ancho);
     // No colour: the window-text colour. Repaints the key only when the colour changed.
     void ColorearTecla(std::string_view nombre, std::optional<QColor> color);
+
+    // The hint: a glowing outline round one key, `intensidad` 0–1 (its pulse); an empty
+    // name takes it away. Repaints that key alone.
+    void FijarPista(std::string_view nombre, qreal intensidad);
+    std::string_view teclaPista() const { return pista_ ? pista_->tecla->nombre : ""; }
+    // A key that stays lit (Bloq. while Caps Lock is on).
+    void FijarEncendida(std::string_view nombre, bool encendida);
+    bool encendida(std::string_view nombre) const;
 
     QColor ColorLeyenda(std::string_view nombre) const;
     QRect ZonaTecla(std::string_view nombre) const; // empty for unknown or hidden keys
@@ -52,9 +63,14 @@ private:
         int ancho;
         std::optional<QColor> colorLeyenda;
         QStaticText leyenda;
+        QStaticText leyendaMayus;   // the Shift character, printed above, when it matters
         bool leyendaMedida = false; // laid out with the painter's font
+        bool encendida = false;
         QRect Zona() const { return {tecla->x, tecla->y, ancho, tecla->alto}; }
     };
+    // The hint's outline reaches a little past the key, into the gap round it.
+    QRect ZonaConBrillo(const Item& item) const;
+    void PintarBrillo(QPainter& pintor, const Item& item, const QColor& color, qreal intensidad);
     // A face already drawn: the keys of one size and fill share it.
     struct Cara {
         QSize tamano;
@@ -70,6 +86,8 @@ private:
     const QFont& FuenteLeyenda(int puntos);
 
     std::array<Item, motor::kNumeroTeclas> items_{};
+    Item* pista_ = nullptr;
+    qreal intensidadPista_ = 0;
     Apariencia apariencia_;
     std::vector<Cara> caras_;
     struct FuenteCacheada {

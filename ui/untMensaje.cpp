@@ -3,6 +3,9 @@
 #include "BotonBrillante.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
+#include "Teclado.h"
+#include "TeclasRepaso.h"
+#include "TextoResumen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +26,18 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     QPalette tinta = lblMensaje->palette();
     tinta.setColor(QPalette::WindowText, estilo::kTextoDialogo);
     lblMensaje->setPalette(tinta);
+
+    // The summary, in smaller type, in the free space between the text and the buttons.
+    lblResumen = new QLabel(AdvSmoothPanel1);
+    lblResumen->setObjectName("lblResumen");
+    lblResumen->setGeometry(237, 228, 400, 20);
+    lblResumen->setTextFormat(Qt::PlainText);
+    lblResumen->setFont(estilo::FuentePixeles("Segoe UI", 14));
+    lblResumen->setPalette(tinta);
+    teclasRepaso = new TeclasRepaso(AdvSmoothPanel1);
+    teclasRepaso->setObjectName("teclasRepaso");
+    teclasRepaso->setGeometry(237, 250, 290, 30);
+    teclasRepaso->setPalette(tinta);
 
     AdvGlowButton1 = new BotonBrillante("Empezar otra vez", AdvSmoothPanel1);
     AdvGlowButton1->setObjectName("AdvGlowButton1");
@@ -53,4 +68,21 @@ void TfrmMensaje::keyPressEvent(QKeyEvent* evento)
 void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto)
 {
     dialogo.lblMensaje->setText(texto);
+}
+
+void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resumen,
+                       motor::Distribucion distribucion)
+{
+    const std::string linea = motor::TextoResumen(resumen);
+    dialogo.lblResumen->setText(QString::fromUtf8(linea.data(), qsizetype(linea.size())));
+    QList<TeclaRepaso> teclas;
+    for (const std::string_view nombre : resumen.teclasFalladas) {
+        const motor::Tecla* tecla = motor::BuscarTecla(nombre, distribucion);
+        if (tecla == nullptr)
+            continue;
+        const auto tinta = motor::TintaTecla(tecla->nombre);
+        teclas.append({QString::fromUtf8(tecla->leyenda.data(), qsizetype(tecla->leyenda.size())),
+                       estilo::Qt(tinta.value_or(motor::kColorTeclaDefecto))});
+    }
+    dialogo.teclasRepaso->FijarTeclas(teclas);
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The congratulation shown when the photograph is fully uncovered: play again or quit.
+#include "Distribucion.h"
+#include "Estadisticas.h"
+
 #include <QDialog>
 
 class QLabel;
+class TeclasRepaso;
 class BotonBrillante;
 class PanelDegradado;
 
@@ -13,6 +17,8 @@ public:
 
     PanelDegradado* AdvSmoothPanel1;
     QLabel* lblMensaje;
+    QLabel* lblResumen;             // how the game went, under the congratulation
+    TeclasRepaso* teclasRepaso;     // the keys missed most
     BotonBrillante* AdvGlowButton1; // "Empezar otra vez": result Accepted
     BotonBrillante* btnCerrar;      // "Finalizar": result Rejected
 
@@ -21,3 +27,8 @@ protected:
 };
 
 void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto);
+
+// Shows how the game went: one line of figures and the keys to practise, as caps of the
+// keyboard `distribucion` (none when nothing was missed).
+void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resumen,
+                       motor::Distribucion distribucion);

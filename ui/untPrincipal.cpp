@@ -7,10 +7,14 @@
 #include "EtiquetaMarcado.h"
 #include "ImagenSvg.h"
 #include "PanelDegradado.h"
+#include "Pista.h"
+#include "PistaTeclado.h"
+#include "TextoResumen.h"
 #include "untConfiguracion.h"
 #include "untFormTransparencia.h"
 #include "untMensaje.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -94,9 +98,18 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
         paneles[std::size_t(i)] = panel;
     }
 
-    auto* barraEstado = new BarraEstado(fondo);
+    barraEstado = new BarraEstado(fondo);
     barraEstado->setObjectName("AdvOfficeStatusBar1");
     barraEstado->setGeometry(0, 637, 880, 19);
+
+    pista = new PistaTeclado(
+        *pnlBotones,
+        [this] {
+            const std::optional<char32_t> esperado = motor_->CaracterEsperado();
+            return esperado ? motor::TeclasPista(*esperado, motor_->distribucion())
+                            : PistaTeclado::Secuencia{};
+        },
+        this);
 
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
@@ -118,8 +131,37 @@ void TfrmPrincipal::FormCreate()
     motor_ = std::make_unique<motor::MotorPractica>(static_cast<motor::VistaPractica&>(*this));
     pnlBotones->FijarAnchoTecla(motor::kEspaciador, 0);
     motor_->SeleccionarPalabras();
+    MostrarProgreso();
+    pista->TeclaPulsada();
 
     AjustarAPantalla();
+}
+
+void TfrmPrincipal::FijarDistribucion(motor::Distribucion distribucion)
+{
+    motor_->FijarDistribucion(distribucion);
+    pnlBotones->FijarTabla(motor::TablaTeclado(distribucion));
+}
+
+void TfrmPrincipal::VigilarBloqMayus(char32_t tecla, bool mayusPulsada)
+{
+    const bool antes = bloqMayus_.activo();
+    bloqMayus_.Tecla(tecla, mayusPulsada);
+    if (bloqMayus_.activo() == antes)
+        return;
+    pnlBotones->FijarEncendida("letraBloqMayusculas", bloqMayus_.activo());
+    barraEstado->FijarAviso(
+        bloqMayus_.activo() ? QStringLiteral("Bloq Mayús está activado: pulsa Bloq. para quitarlo")
+                            : QString());
+}
+
+void TfrmPrincipal::MostrarProgreso()
+{
+    const std::string texto = motor::TextoProgreso(
+        motor_->numeroPalabraActual(), motor_->palabrasPartida(), motor_->porcentajeAciertos());
+    barraEstado->FijarProgreso(motor_->palabrasPartida() > 0
+                                   ? QString::fromUtf8(texto.data(), qsizetype(texto.size()))
+                                   : QString());
 }
 
 void TfrmPrincipal::AjustarAPantalla()
@@ -191,12 +233,15 @@ void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
 void TfrmPrincipal::FormKeyPress(char32_t tecla)
 {
     motor_->ProcesarTecla(tecla);
+    MostrarProgreso();
 }
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Any key at all, Shift included, ends the hint: the child is moving.
+        pista->TeclaPulsada();
         // Tab and Backtab move the focus; they never reach the game.
         if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
             return QWidget::eventFilter(objeto, evento);
@@ -214,16 +259,24 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         const QString texto = tecla->text();
         if (texto.isEmpty())
             return QWidget::eventFilter(objeto, evento);
-        for (char32_t c : texto.toUcs4())
+        const bool mayus = tecla->modifiers() & Qt::ShiftModifier;
+        for (char32_t c : texto.toUcs4()) {
+            VigilarBloqMayus(c, mayus);
             FormKeyPress(c);
+        }
         return true;
     }
     if (evento->type() == QEvent::InputMethod) {
         // Accented letters typed with a dead key arrive as committed text; a lone dead
         // key commits nothing and so does nothing.
         auto* entrada = static_cast<QInputMethodEvent*>(evento);
-        for (char32_t c : entrada->commitString().toUcs4())
+        const bool mayus = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+        if (!entrada->commitString().isEmpty())
+            pista->TeclaPulsada();
+        for (char32_t c : entrada->commitString().toUcs4()) {
+            VigilarBloqMayus(c, mayus);
             FormKeyPress(c);
+        }
         entrada->accept();
         return true;
     }
@@ -275,6 +328,7 @@ void TfrmPrincipal::ActivarTemporizador()
 
 void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 {
+    pista->Detener();
     bool otraVez = false;
     {
         // Declared in this order so the dialog goes first and the overlay after it, on
@@ -283,6 +337,7 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmMensaje>(this);
         EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+        EstablecerResumen(*dialogo, motor_->Resumen(), motor_->distribucion());
         otraVez = dialogo->exec() == QDialog::Accepted;
         if (otraVez)
             motor_->EmpezarPartida();
@@ -295,6 +350,7 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 
 void TfrmPrincipal::Image4Click()
 {
+    pista->Detener();
     {
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
@@ -313,6 +369,8 @@ void TfrmPrincipal::Image4Click()
 // it so the child can type on at once.
 void TfrmPrincipal::RecuperarTeclado()
 {
+    MostrarProgreso();
+    pista->TeclaPulsada();
     activateWindow();
     pnlBotones->setFocus();
 }

@@ -2,6 +2,7 @@
 // The main window: owns the practice engine, forwards typed characters, clicks and timer
 // ticks to it, and carries out its view operations on the widgets.
 #include "AjusteVentana.h"
+#include "BloqMayus.h"
 #include "MotorPractica.h"
 #include "TecladoPantalla.h"
 
@@ -17,6 +18,7 @@ class BarraProgreso;
 class EtiquetaMarcado;
 class ImagenSvg;
 class PanelDegradado;
+class PistaTeclado;
 class QScreen;
 
 class TfrmPrincipal : public QWidget, private motor::VistaPractica {
@@ -30,11 +32,16 @@ public:
     // One typed character, from the keyboard or from the input method.
     void FormKeyPress(char32_t tecla);
 
+    // The on-screen keyboard and the key mapping of a layout (Spain's until told).
+    void FijarDistribucion(motor::Distribucion distribucion);
+
     EtiquetaMarcado* lblTexto = nullptr;
     TecladoPantalla* pnlBotones = nullptr;
     BarraProgreso* pbBar = nullptr;
     ImagenSvg* Image4 = nullptr;
     std::array<PanelDegradado*, motor::kNumeroPaneles> paneles{};
+    BarraEstado* barraEstado = nullptr;
+    PistaTeclado* pista = nullptr;
     QTimer Timer1;
 
     // The factor the design is shown at (1 where the window fits its screen).
@@ -57,6 +64,9 @@ private:
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void SeguirPantalla(QScreen* pantalla);
+    // A typed character's case, with Shift held or not, tells whether Caps Lock is on.
+    void VigilarBloqMayus(char32_t tecla, bool mayusPulsada);
+    void MostrarProgreso();
     void pnlBotonesItemAppearance(const motor::Tecla& item, AparienciaTecla& apariencia) const;
 
     // motor::VistaPractica
@@ -72,6 +82,7 @@ private:
     AjusteVentana ajuste_;
     QMargins marcoUsado_;
     bool pantallaCompleta_ = false;
+    motor::DetectorBloqMayus bloqMayus_;
     QMetaObject::Connection conexionPantalla_;
     QMetaObject::Connection conexionArea_;
 };

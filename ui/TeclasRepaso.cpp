@@ -1,0 +1,58 @@
+#include "TeclasRepaso.h"
+
+#include "Escala.h"
+#include "Estilo.h"
+#include "Teclado.h"
+
+#include <QPainter>
+
+namespace {
+const QString kTitulo = QStringLiteral("Para practicar:");
+constexpr int kLadoTecla = 26;
+constexpr int kSeparacion = 6;
+} // namespace
+
+TeclasRepaso::TeclasRepaso(QWidget* padre) : QWidget(padre)
+{
+    setFont(estilo::FuentePixeles("Segoe UI", 14));
+}
+
+void TeclasRepaso::FijarTeclas(const QList<TeclaRepaso>& teclas)
+{
+    teclas_ = teclas;
+    setAccessibleName(teclas_.isEmpty() ? QString() : kTitulo + u' ' + [&] {
+        QStringList leyendas;
+        for (const TeclaRepaso& t : teclas_)
+            leyendas << t.leyenda;
+        return leyendas.join(QStringLiteral(", "));
+    }());
+    update();
+}
+
+void TeclasRepaso::paintEvent(QPaintEvent*)
+{
+    if (teclas_.isEmpty())
+        return;
+    QPainter pintor(this);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(estilo::kTextoDialogo);
+    const QRect titulo = fontMetrics().boundingRect(kTitulo);
+    pintor.drawText(QRect(0, 0, titulo.width() + 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    kTitulo);
+
+    const qreal lado = escala::Medida(this, kLadoTecla);
+    const qreal separacion = escala::Medida(this, kSeparacion);
+    QFont fuenteTecla = estilo::FuentePuntos("Tahoma", 11, true);
+    fuenteTecla = escala::Fuente(fuenteTecla, escala::Factor(this));
+    pintor.setFont(fuenteTecla);
+    qreal x = titulo.width() + 2 + separacion * 1.5;
+    for (const TeclaRepaso& tecla : teclas_) {
+        const QRectF cara(x, (height() - lado) / 2, lado, lado);
+        pintor.setPen(QPen(estilo::Qt(motor::kColorBordeTecla), escala::Medida(this, 1.5)));
+        pintor.setBrush(tecla.color);
+        pintor.drawRoundedRect(cara, lado / 10, lado / 10);
+        pintor.setPen(palette().color(QPalette::WindowText));
+        pintor.drawText(cara, Qt::AlignCenter, tecla.leyenda);
+        x += lado + separacion;
+    }
+}
