@@ -27,16 +27,17 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     tinta.setColor(QPalette::WindowText, estilo::kTextoDialogo);
     lblMensaje->setPalette(tinta);
 
-    // The summary, in smaller type, in the free space between the text and the buttons.
+    // The summary, in smaller type, in the free space under the picture and left of the
+    // buttons.
     lblResumen = new QLabel(AdvSmoothPanel1);
     lblResumen->setObjectName("lblResumen");
-    lblResumen->setGeometry(237, 228, 400, 20);
+    lblResumen->setGeometry(20, 248, 615, 22);
     lblResumen->setTextFormat(Qt::PlainText);
     lblResumen->setFont(estilo::FuentePixeles("Segoe UI", 14));
     lblResumen->setPalette(tinta);
     teclasRepaso = new TeclasRepaso(AdvSmoothPanel1);
     teclasRepaso->setObjectName("teclasRepaso");
-    teclasRepaso->setGeometry(237, 250, 290, 30);
+    teclasRepaso->setGeometry(20, 281, 350, 30);
     teclasRepaso->setPalette(tinta);
 
     AdvGlowButton1 = new BotonBrillante("Empezar otra vez", AdvSmoothPanel1);

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Takes the pictures in docs/ of the game on different screens and with the coach.
+
+    scripts/capturas_docs.py [PROGRAM]
+
+Each picture comes from the real program on a virtual X display (Xvfb), as a child would
+see it. Builds nothing: build first (make build).
+"""
+
+import os
+import pathlib
+import subprocess
+import sys
+import time
+
+RAIZ = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(RAIZ / "tests" / "e2e"))
+from juego_completo import BOTON_ACEPTAR, ENGRANAJE, Sesion  # noqa: E402
+
+DOCS = RAIZ / "docs"
+
+
+def arrancar(s, pantalla="1280x1024", gestor=False, entorno=None, distribucion="es"):
+    s.pantalla = pantalla
+    s.arrancar_x()
+    s.x(["setxkbmap", distribucion])
+    s.entorno.update(entorno or {})
+    if gestor:
+        s.gestor = subprocess.Popen(["openbox"], env=s.entorno, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+    s.arrancar_programa()
+    s.esperar("the main window", lambda: (len(s.ventanas()) >= 1, "none"), tiempo=30)
+    s.ventana = next(iter(s.ventanas()))
+    x, y, _, _ = s.ventanas()[s.ventana]
+    s.origen = (x, y)
+    s.enfocar()
+    time.sleep(1)
+
+
+def guardar(s, nombre, ventana=None):
+    destino = DOCS / nombre
+    orden = ["import", "-window", ventana or "root", str(destino)]
+    subprocess.run(orden, env=s.entorno, check=True, timeout=30)
+    print("saved", destino)
+
+
+def elegir_w(s):
+    s.clic(s.origen, ENGRANAJE)
+    dx, dy, _, _ = s.esperar_dialogo()
+    s.teclas("w")
+    s.clic((dx, dy), BOTON_ACEPTAR)
+    s.esperar_sin_dialogo()
+    s.enfocar()
+
+
+def sesion(programa, funcion):
+    s = Sesion(programa, DOCS)
+    s.gestor = None
+    try:
+        funcion(s)
+    finally:
+        if s.gestor:
+            s.gestor.terminate()
+        s.cerrar()
+
+
+def main():
+    programa = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
+                               else RAIZ / "build" / "app" / "teclarina")
+
+    def netbook(s):
+        arrancar(s, "1024x600", gestor=True)
+        guardar(s, "pantalla-1024x600.png")
+
+    def completa(s):
+        arrancar(s, "1920x1080")
+        s.teclas("F11")
+        time.sleep(1.5)
+        guardar(s, "pantalla-completa-1920x1080.png")
+
+    def doble(s):
+        arrancar(s, "1920x1080", entorno={"QT_SCALE_FACTOR": "2"})
+        guardar(s, "escala-2x-1920x1080.png")
+
+    def pista(s):
+        arrancar(s)
+        elegir_w(s)
+        s.escribir("whis")
+        time.sleep(3.0 + 0.6)  # the hint, near the top of its first pulse
+        guardar(s, "pista.png", s.ventana)
+
+    def bloq(s):
+        arrancar(s)
+        elegir_w(s)
+        s.teclas("Caps_Lock", "w", "h")
+        time.sleep(0.7)
+        guardar(s, "bloq-mayus.png", s.ventana)
+        s.teclas("Caps_Lock")
+
+    def resumen(s):
+        arrancar(s)
+        elegir_w(s)
+        s.escribir("qwhiskky")
+        s.escribir("wjhisky" * 1)
+        for _ in range(22):
+            s.escribir("whisky")
+            time.sleep(0.05)
+        time.sleep(1.5)
+        guardar(s, "resumen.png")
+
+    def latam(s):
+        arrancar(s, distribucion="latam", entorno={"LANG": "es_MX.UTF-8"})
+        guardar(s, "teclado-latinoamerica.png", s.ventana)
+
+    for funcion in (netbook, completa, doble, pista, bloq, resumen, latam):
+        sesion(programa, funcion)
+
+
+if __name__ == "__main__":
+    main()
