@@ -127,8 +127,8 @@ std::optional<char32_t> MotorPractica::CaracterEsperado() const
 
 int MotorPractica::palabrasPartida() const
 {
-    const int limite = std::min(static_cast<int>(seleccion_.size()), kLimitePalabras);
-    return std::max(limite - 1, 0);
+    // Words are drawn with replacement, so any selection with words fills a whole game.
+    return seleccion_.empty() ? 0 : kLimitePalabras - 1;
 }
 
 int MotorPractica::numeroPalabraActual() const
