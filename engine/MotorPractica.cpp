@@ -127,7 +127,7 @@ std::optional<char32_t> MotorPractica::CaracterEsperado() const
 
 int MotorPractica::palabrasPartida() const
 {
-    // Words are drawn with replacement: any selection with a word fills a whole game.
+    // Words are drawn with replacement, so any selection with words fills a whole game.
     return seleccion_.empty() ? 0 : kLimitePalabras - 1;
 }
 

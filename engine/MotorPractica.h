@@ -85,7 +85,7 @@ public:
     // Counts of the game, started anew by EmpezarPartida. Keys typed while no character is
     // expected are not counted.
     int palabrasTerminadas() const { return estadisticas_.palabrasTerminadas(); }
-    // Words this game has: the word limit less one, or fewer for a small selection.
+    // Words this game has: 24, or 0 when the selection is empty.
     int palabrasPartida() const;
     // 1-based number of the word being typed, at most palabrasPartida().
     int numeroPalabraActual() const;
