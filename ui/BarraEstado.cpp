@@ -3,6 +3,7 @@
 #include "Escala.h"
 #include "Estilo.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -14,6 +15,7 @@ const QColor kTextoAviso{170, 30, 0};
 constexpr int kAnchoReloj = 80;
 constexpr int kAnchoProgreso = 250;
 constexpr int kSangria = 8;
+constexpr int kDemoraProgresoMs = 50;
 } // namespace
 
 BarraEstado::BarraEstado(QWidget* padre) : QWidget(padre)
@@ -23,7 +25,13 @@ BarraEstado::BarraEstado(QWidget* padre) : QWidget(padre)
     reloj_.setSingleShot(true);
     reloj_.setTimerType(Qt::PreciseTimer);
     connect(&reloj_, &QTimer::timeout, this, &BarraEstado::Tictac);
+    pintarProgreso_.setSingleShot(true);
+    pintarProgreso_.setInterval(kDemoraProgresoMs);
+    connect(&pintarProgreso_, &QTimer::timeout, this, &BarraEstado::PintarProgreso);
     textoReloj_ = QTime::currentTime().toString("HH:mm:ss");
+    for (QStaticText* texto : {&estaticoReloj_, &estaticoProgreso_, &estaticoAviso_})
+        texto->setTextFormat(Qt::PlainText);
+    estaticoReloj_.setText(textoReloj_);
 }
 
 void BarraEstado::showEvent(QShowEvent* evento)
@@ -44,6 +52,7 @@ void BarraEstado::Tictac()
     const QString texto = ahora.toString("HH:mm:ss");
     if (texto != textoReloj_) {
         textoReloj_ = texto;
+        estaticoReloj_.setText(texto);
         update(ZonaReloj());
     }
     // Next wake-up just after the coming second, whatever this one was late by.
@@ -72,7 +81,20 @@ void BarraEstado::FijarProgreso(const QString& texto)
     if (texto == textoProgreso_)
         return;
     textoProgreso_ = texto;
-    update(ZonaProgreso());
+    // Shown within a twentieth of a second rather than with every key: a fast typist's
+    // keys then cost the word and the key alone, and a child sees no difference.
+    if (!pintarProgreso_.isActive())
+        pintarProgreso_.start();
+}
+
+void BarraEstado::PintarProgreso()
+{
+    if (estaticoProgreso_.text() == textoProgreso_)
+        return;
+    // The separator left of the progress comes and goes with it.
+    const bool separador = estaticoProgreso_.text().isEmpty() != textoProgreso_.isEmpty();
+    estaticoProgreso_.setText(textoProgreso_);
+    update(separador ? ZonaProgreso().adjusted(-1, 0, 0, 0) : ZonaProgreso());
 }
 
 void BarraEstado::FijarAviso(const QString& texto)
@@ -80,34 +102,66 @@ void BarraEstado::FijarAviso(const QString& texto)
     if (texto == textoAviso_)
         return;
     textoAviso_ = texto;
+    estaticoAviso_.setText(texto);
     update(ZonaAviso());
 }
 
-void BarraEstado::paintEvent(QPaintEvent*)
+// The strip with its lines is drawn once per size; a repaint copies the part asked for
+// and draws the texts that lie in it, laid out once each.
+const QPixmap& BarraEstado::Fondo()
 {
-    QPainter pintor(this);
+    const qreal escala = devicePixelRatioF();
+    const bool conSeparador = !estaticoProgreso_.text().isEmpty();
+    if (fondo_.size() == size() * escala && fondo_.devicePixelRatio() == escala &&
+        fondoConSeparador_ == conSeparador)
+        return fondo_;
+    fondo_ = QPixmap(size() * escala);
+    fondo_.setDevicePixelRatio(escala);
+    fondoConSeparador_ = conSeparador;
+    QPainter pintor(&fondo_);
     QLinearGradient relleno(0, 0, 0, height());
     relleno.setColorAt(0, kArriba);
     relleno.setColorAt(1, kAbajo);
     pintor.fillRect(rect(), relleno);
-
     pintor.setPen(kBorde);
     pintor.drawLine(0, 0, width() - 1, 0);
-    const QRect reloj = ZonaReloj();
     const int margen = qRound(escala::Medida(this, 3));
-    pintor.drawLine(reloj.left(), margen, reloj.left(), height() - 1 - margen);
+    const auto separador = [&](int x) { pintor.drawLine(x, margen, x, height() - 1 - margen); };
+    separador(ZonaReloj().left());
+    if (conSeparador)
+        separador(ZonaProgreso().left());
+    return fondo_;
+}
 
-    const QRect progreso = ZonaProgreso();
-    if (!textoProgreso_.isEmpty())
-        pintor.drawLine(progreso.left(), margen, progreso.left(), height() - 1 - margen);
+void BarraEstado::Dibujar(QPainter& pintor, const QRect& zona, Qt::Alignment alineacion,
+                          QStaticText& texto)
+{
+    if (texto.text().isEmpty())
+        return;
+    texto.prepare(QTransform(), pintor.font());
+    const QSizeF medida = texto.size();
+    const qreal x = alineacion & Qt::AlignLeft ? zona.left()
+                                               : zona.left() + (zona.width() - medida.width()) / 2;
+    pintor.drawStaticText(
+        QPointF(qRound(x), qRound(zona.top() + (zona.height() - medida.height()) / 2)), texto);
+}
+
+void BarraEstado::paintEvent(QPaintEvent* evento)
+{
+    QPainter pintor(this);
+    const QRect parte = evento->rect();
+    const qreal escala = devicePixelRatioF();
+    pintor.drawPixmap(parte, Fondo(), QRectF(parte.topLeft() * escala, parte.size() * escala));
+    pintor.setFont(font());
 
     pintor.setPen(kTexto);
-    pintor.drawText(reloj, Qt::AlignCenter, textoReloj_);
-    pintor.drawText(progreso, Qt::AlignCenter, textoProgreso_);
-    if (!textoAviso_.isEmpty()) {
+    if (parte.intersects(ZonaReloj()))
+        Dibujar(pintor, ZonaReloj(), Qt::AlignHCenter, estaticoReloj_);
+    if (parte.intersects(ZonaProgreso()))
+        Dibujar(pintor, ZonaProgreso(), Qt::AlignHCenter, estaticoProgreso_);
+    if (parte.intersects(ZonaAviso())) {
         const int sangria = qRound(escala::Medida(this, kSangria));
         pintor.setPen(kTextoAviso);
-        pintor.drawText(ZonaAviso().adjusted(sangria, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        textoAviso_);
+        Dibujar(pintor, ZonaAviso().adjusted(sangria, 0, 0, 0), Qt::AlignLeft, estaticoAviso_);
     }
 }

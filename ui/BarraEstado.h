@@ -2,6 +2,9 @@
 // The office-style status bar: a gradient strip with a running clock at its right end, the
 // game's progress left of it and room for a notice at the left. It wakes once a second,
 // on the second, and repaints only the clock; a new text repaints only its own panel.
+// TextoProgreso() is the text at once; its panel shows it within 50 ms.
+#include <QPixmap>
+#include <QStaticText>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -29,9 +32,16 @@ protected:
 
 private:
     void Tictac();
+    void PintarProgreso();
+    const QPixmap& Fondo();
+    void Dibujar(QPainter& pintor, const QRect& zona, Qt::Alignment alineacion, QStaticText& texto);
 
     QTimer reloj_;
+    QTimer pintarProgreso_;
     QString textoReloj_;
     QString textoProgreso_;
     QString textoAviso_;
+    QStaticText estaticoReloj_, estaticoProgreso_, estaticoAviso_;
+    QPixmap fondo_;
+    bool fondoConSeparador_ = false;
 };

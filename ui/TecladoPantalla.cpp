@@ -107,7 +107,7 @@ bool TecladoPantalla::encendida(std::string_view nombre) const
 
 QRect TecladoPantalla::ZonaConBrillo(const Item& item) const
 {
-    const int margen = qCeil(escala::Medida(this, kAnchoBrillo)) + 1;
+    const int margen = qCeil(kAnchoBrillo * factor_) + 1;
     return EnVentana(item.Zona()).adjusted(-margen, -margen, margen, margen);
 }
 
@@ -127,13 +127,28 @@ QRect TecladoPantalla::ZonaTecla(std::string_view nombre) const
 
 QRect TecladoPantalla::EnVentana(const QRect& diseno) const
 {
-    return escala::Mapear(diseno, escala::Factor(this));
+    return escala::Mapear(diseno, factor_);
+}
+
+// The factor changes only when the window lays its controls out again, which resizes
+// them and sets their fonts: keep it at hand instead of asking on every paint.
+void TecladoPantalla::resizeEvent(QResizeEvent* evento)
+{
+    factor_ = escala::Factor(this);
+    QWidget::resizeEvent(evento);
+}
+
+void TecladoPantalla::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::FontChange)
+        factor_ = escala::Factor(this);
+    QWidget::changeEvent(evento);
 }
 
 void TecladoPantalla::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
-    const qreal factor = escala::Factor(this);
+    const qreal factor = factor_;
     if (factor != factorLeyendas_) {
         // Captions laid out for another size are laid out again.
         for (Item& item : items_)
@@ -148,7 +163,7 @@ void TecladoPantalla::paintEvent(QPaintEvent* evento)
 
 const QFont& TecladoPantalla::FuenteLeyenda(int puntos)
 {
-    const qreal factor = escala::Factor(this);
+    const qreal factor = factor_;
     for (const FuenteCacheada& cacheada : fuentes_) {
         if (cacheada.puntos == puntos && cacheada.factor == factor)
             return cacheada.fuente;
@@ -164,7 +179,7 @@ const QFont& TecladoPantalla::FuenteLeyenda(int puntos)
 const QPixmap& TecladoPantalla::DibujoCara(const QSize& tamano, const AparienciaTecla& apariencia)
 {
     const qreal escala = devicePixelRatioF();
-    const qreal factor = escala::Factor(this);
+    const qreal factor = factor_;
     const std::array<QRgb, 4> colores{apariencia.color.rgba(), apariencia.colorHasta.rgba(),
                                       apariencia.colorEspejo.rgba(),
                                       apariencia.colorEspejoHasta.rgba()};
@@ -239,17 +254,17 @@ void TecladoPantalla::PintarTecla(QPainter& pintor, Item& item)
     const QSizeF arriba = item.leyendaMayus.size();
     const qreal mitad = zona.y() + zona.height() / 2.0;
     pintor.drawStaticText(QPointF(zona.x() + (zona.width() - arriba.width()) / 2,
-                                  qRound(mitad - arriba.height() + escala::Medida(this, 2))),
+                                  qRound(mitad - arriba.height() + 2 * factor_)),
                           item.leyendaMayus);
-    pintor.drawStaticText(QPointF(zona.x() + (zona.width() - medida.width()) / 2,
-                                  qRound(mitad - escala::Medida(this, 1))),
-                          item.leyenda);
+    pintor.drawStaticText(
+        QPointF(zona.x() + (zona.width() - medida.width()) / 2, qRound(mitad - factor_)),
+        item.leyenda);
 }
 
 void TecladoPantalla::PintarBrillo(QPainter& pintor, const Item& item, const QColor& color,
                                    qreal intensidad)
 {
-    const qreal ancho = escala::Medida(this, kAnchoBrillo);
+    const qreal ancho = kAnchoBrillo * factor_;
     const QRectF marco =
         QRectF(EnVentana(item.Zona())).adjusted(-ancho / 2, -ancho / 2, ancho / 2, ancho / 2);
     pintor.save();

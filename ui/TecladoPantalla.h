@@ -55,6 +55,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     static constexpr int kMargen = 2;
@@ -97,4 +99,5 @@ private:
     };
     std::vector<FuenteCacheada> fuentes_; // caption fonts by point size and factor
     qreal factorLeyendas_ = 1;
+    qreal factor_ = 1;
 };
