@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Takes the pictures in docs/ of the game on different screens and with the coach.
 
-    scripts/capturas_docs.py [PROGRAM]
+    scripts/capturas_docs.py [PROGRAM [PICTURE...]]
+
+PICTURE names which to take (netbook, completa, doble, pista, bloq, resumen, latam);
+all when none is named.
 
 Each picture comes from the real program on a virtual X display (Xvfb), as a child would
 see it. Builds nothing: build first (make build).
@@ -25,6 +28,10 @@ def arrancar(s, pantalla="1280x1024", gestor=False, entorno=None, distribucion="
     s.arrancar_x()
     s.x(["setxkbmap", distribucion])
     s.entorno.update(entorno or {})
+    if "LANG" in (entorno or {}):
+        # LC_ALL would hide the language from the program.
+        s.entorno.pop("LC_ALL", None)
+        s.entorno["LC_CTYPE"] = "C.UTF-8"
     if gestor:
         s.gestor = subprocess.Popen(["openbox"], env=s.entorno, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
@@ -113,8 +120,10 @@ def main():
         arrancar(s, distribucion="latam", entorno={"LANG": "es_MX.UTF-8"})
         guardar(s, "teclado-latinoamerica.png", s.ventana)
 
+    pedidas = sys.argv[2:]
     for funcion in (netbook, completa, doble, pista, bloq, resumen, latam):
-        sesion(programa, funcion)
+        if not pedidas or funcion.__name__ in pedidas:
+            sesion(programa, funcion)
 
 
 if __name__ == "__main__":

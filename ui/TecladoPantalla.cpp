@@ -17,7 +17,7 @@ QStaticText Leyenda(std::string_view texto)
 }
 
 // A caption with a Shift character above it is smaller, so that both fit the key.
-constexpr int kPuntosLeyendaDoble = 10;
+constexpr int kPuntosLeyendaDoble = 11;
 constexpr qreal kAnchoBrillo = 3;
 const QColor kColorEncendida{255, 120, 0};
 
