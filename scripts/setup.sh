@@ -12,6 +12,8 @@ paquetes=(
     fonts-liberation2 fonts-dejavu-core
     # running on a virtual display, typing into it and looking at it
     xvfb xauth xdotool x11-xkb-utils imagemagick python3
+    # tests: the dimming under a window manager, with and without a compositor
+    openbox picom xcompmgr
 )
 
 faltan=()

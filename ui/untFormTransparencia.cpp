@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 ModoAtenuado ElegirModoAtenuado(const QString& plataforma, bool compositorActivo)
@@ -46,7 +47,7 @@ TfrmTransparencia::TfrmTransparencia(QWidget* dueno)
 }
 
 TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
-    : QWidget(dueno, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(dueno, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       modo_(modo)
 {
     setObjectName("frmTransparencia");
@@ -91,4 +92,16 @@ void TfrmTransparencia::paintEvent(QPaintEvent* evento)
         break;
     }
     pintor.fillRect(evento->rect(), gris);
+}
+
+// The dialog becomes transient for this overlay, as this overlay is for the main window
+// (a window of type Dialog with a parent is transient for it). Window managers keep a
+// transient window above the one it belongs to, so the stack is the game, the overlay, the
+// dialog. Left as a plain window, the overlay, shown without taking the focus, goes where
+// the window manager puts such windows: openbox, for one, puts it under the focused game.
+void TfrmTransparencia::Sostener(QWidget& dialogo)
+{
+    dialogo.winId();
+    if (QWindow* ventana = dialogo.windowHandle())
+        ventana->setTransientParent(windowHandle());
 }

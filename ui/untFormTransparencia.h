@@ -26,6 +26,9 @@ public:
 
     ModoAtenuado modo() const { return modo_; }
 
+    // Keeps `dialogo` (not yet shown) stacked above this overlay, and so above the game.
+    void Sostener(QWidget& dialogo);
+
     static inline const QColor kGris{160, 160, 164};
     static constexpr int kOpacidad = 180;
 

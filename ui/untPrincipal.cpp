@@ -6,6 +6,7 @@
 #include "EtiquetaMarcado.h"
 #include "ImagenSvg.h"
 #include "PanelDegradado.h"
+#include "VigiaDialogo.h"
 #include "untConfiguracion.h"
 #include "untFormTransparencia.h"
 #include "untMensaje.h"
@@ -203,6 +204,8 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmMensaje>(this);
+        atenuado->Sostener(*dialogo);
+        VigiaDialogo vigia(*dialogo, *this);
         EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
         otraVez = dialogo->exec() == QDialog::Accepted;
         if (otraVez)
@@ -220,12 +223,18 @@ void TfrmPrincipal::Image4Click()
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
+        atenuado->Sostener(*dialogo);
+        VigiaDialogo vigia(*dialogo, *this);
         dialogo->exec();
         motor::AjustesPractica& ajustes = motor_->ajustes();
         ajustes.letraFiltro = dialogo->letraElegida().toStdString();
         ajustes.maxLetras = dialogo->posicionTamano();
         ajustes.sinTildes = dialogo->sinTildes();
         motor_->SeleccionarPalabras();
+        if (vigia.duenoPerdido()) {
+            close();
+            return;
+        }
     }
     RecuperarTeclado();
 }
