@@ -15,15 +15,13 @@ bool VentanaNativaExiste(QWindow& ventana)
 }
 
 VigiaDialogo::VigiaDialogo(QDialog& dialogo, QWidget& dueno, Existe existe)
-    : dialogo_(dialogo), existe_(std::move(existe))
+    : dialogo_(dialogo), ventanaDueno_(dueno.window()->windowHandle()), existe_(std::move(existe))
 {
-    dialogo_.winId();
-    dueno.window()->winId();
-    ventanaDialogo_ = dialogo_.windowHandle();
-    ventanaDueno_ = dueno.window()->windowHandle();
-    for (QWindow* ventana : {ventanaDialogo_, ventanaDueno_})
-        if (ventana)
-            ventana->installEventFilter(this);
+    if (ventanaDueno_)
+        ventanaDueno_->installEventFilter(this);
+    // The dialog's native window exists once it is being shown; asking for it earlier
+    // (winId) would make the owner's children native too.
+    dialogo_.installEventFilter(this);
 }
 
 // A destroyed window shows first as a window no longer exposed. So does one minimised, or
@@ -31,6 +29,11 @@ VigiaDialogo::VigiaDialogo(QDialog& dialogo, QWidget& dueno, Existe existe)
 // does.
 bool VigiaDialogo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == &dialogo_ && evento->type() == QEvent::Show && !ventanaDialogo_) {
+        ventanaDialogo_ = dialogo_.windowHandle();
+        if (ventanaDialogo_)
+            ventanaDialogo_->installEventFilter(this);
+    }
     if (evento->type() == QEvent::Expose &&
         (objeto == ventanaDialogo_ || objeto == ventanaDueno_)) {
         QWindow& ventana = *static_cast<QWindow*>(objeto);

@@ -32,7 +32,7 @@ protected:
 
 private:
     QDialog& dialogo_;
-    QWindow* ventanaDialogo_;
+    QWindow* ventanaDialogo_ = nullptr;
     QWindow* ventanaDueno_;
     Existe existe_;
     bool duenoPerdido_ = false;

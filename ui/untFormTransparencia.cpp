@@ -101,7 +101,18 @@ void TfrmTransparencia::paintEvent(QPaintEvent* evento)
 // the window manager puts such windows: openbox, for one, puts it under the focused game.
 void TfrmTransparencia::Sostener(QWidget& dialogo)
 {
-    dialogo.winId();
-    if (QWindow* ventana = dialogo.windowHandle())
-        ventana->setTransientParent(windowHandle());
+    // Its native window exists only once it is being shown, and asking for it earlier
+    // (winId) would make the main window's children native too.
+    sostenido_ = &dialogo;
+    dialogo.installEventFilter(this);
+}
+
+bool TfrmTransparencia::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Show comes after the native window is made and before it is mapped.
+    if (evento->type() == QEvent::Show && objeto == sostenido_) {
+        if (QWindow* ventana = sostenido_->windowHandle())
+            ventana->setTransientParent(windowHandle());
+    }
+    return QWidget::eventFilter(objeto, evento);
 }

@@ -2,6 +2,7 @@
 // The dimming overlay: a grey, half-transparent window over the desktop's work area that
 // sits behind a modal dialog, so the game shows faintly around it.
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -34,8 +35,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     ModoAtenuado modo_;
+    QPointer<QWidget> sostenido_;
     QPixmap captura_; // what lay beneath, for CapturaAtenuada
 };
