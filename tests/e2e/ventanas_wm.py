@@ -190,11 +190,17 @@ def caso_atenuado(s):
     for _ in range(jc.PALABRAS_POR_PARTIDA - 1):
         s.escribir(jc.PALABRA)
     antes = esperar_paneles(s, inicio, 23)
-    s.escribir(jc.PALABRA)
+    # A Space typed on out of habit does not answer the message just opened.
+    s.escribir(jc.PALABRA + " ")
     # The last tile goes as the dialog opens: compare only the game above the tiles.
-    dx, dy = comprobar_atenuado(s, antes, "final message")
-    s.clic((dx, dy), jc.BOTON_OTRA_VEZ)
-    s.esperar_sin_dialogo()
+    comprobar_atenuado(s, antes, "final message")
+    time.sleep(0.5)
+    if s.app.poll() is not None:
+        raise jc.Fallo("the Space typed after the last letter ended the program")
+
+    s.paso("a Space pressed once the message has been seen ends the program")
+    s.teclas("space")
+    esperar_fin(s, "Space on the final message")
 
 
 def esperar_paneles(s, inicio, n):
