@@ -182,9 +182,7 @@ def caso_atenuado(s):
     s.clic((dx, dy), jc.BOTON_ACEPTAR)
     s.esperar_sin_dialogo()
     s.enfocar()
-    inicio = s.esperar_pantalla("the game bright again", lambda img: (
-        img.diferencia(antes, jc.rect_panel(1)) < 3,
-        "tile 1 differs by %.1f" % img.diferencia(antes, jc.rect_panel(1))))
+    inicio = esperar_claro(s, antes)
 
     s.paso("the final message dims the game and not the dialog")
     for _ in range(jc.PALABRAS_POR_PARTIDA - 1):
@@ -201,6 +199,13 @@ def caso_atenuado(s):
     s.paso("a Space pressed once the message has been seen ends the program")
     s.teclas("space")
     esperar_fin(s, "Space on the final message")
+
+
+def esperar_claro(s, antes):
+    """Waits for every tile to look as in `antes` again: no overlay left over the game."""
+    return s.esperar_pantalla("the game bright again", lambda img: (
+        not jc.paneles_cambiados(img, antes),
+        "tiles %s differ" % jc.paneles_cambiados(img, antes)))
 
 
 def esperar_paneles(s, inicio, n):
@@ -244,9 +249,7 @@ def caso_destruida(s):
     cerrar_ventana(s, dialogo)
     s.esperar_sin_dialogo()
     s.enfocar()
-    s.esperar_pantalla("the game bright again", lambda img: (
-        img.diferencia(inicio, jc.rect_panel(1)) < 3,
-        "tile 1 differs by %.1f" % img.diferencia(inicio, jc.rect_panel(1))))
+    esperar_claro(s, inicio)
     # Only "whisky" starts with W: typing it finishes a word if the setting applied, and
     # shows that the keys reach the game again.
     inicio = s.juego()
