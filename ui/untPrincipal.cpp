@@ -105,6 +105,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     pnlBotones->setFocus();
 
     FormCreate();
+    NombrarParaLectores();
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
@@ -170,6 +171,26 @@ void TfrmPrincipal::Timer1Timer()
 void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
 {
     lblTexto->FijarMarcado(QString::fromUtf8(marcado.data(), qsizetype(marcado.size())));
+    NombrarPalabra();
+}
+
+// What a screen reader says of the gear, which shows no text.
+void TfrmPrincipal::NombrarParaLectores()
+{
+    Image4->setAccessibleName(QStringLiteral("Configuración"));
+}
+
+// The word label is read as the word to type. The name changes with the word, not with each
+// key; with no word to draw, it is the notice shown.
+void TfrmPrincipal::NombrarPalabra()
+{
+    const std::u32string& palabra = motor_->palabraActual();
+    if (palabra == palabraNombrada_ && !lblTexto->accessibleName().isEmpty())
+        return;
+    palabraNombrada_ = palabra;
+    lblTexto->setAccessibleName(palabra.empty() ? lblTexto->parrafo().TextoPlano()
+                                                : QStringLiteral("Escribe: ") +
+                                                      QString::fromStdU32String(palabra));
 }
 
 void TfrmPrincipal::FijarProgreso(int posicion)

@@ -43,6 +43,8 @@ private:
     void Timer1Timer();
     void RecuperarTeclado();
     void pnlBotonesItemAppearance(const motor::Tecla& item, AparienciaTecla& apariencia) const;
+    void NombrarParaLectores();
+    void NombrarPalabra();
 
     // motor::VistaPractica
     void MostrarMarcado(const std::string& marcado) override;
@@ -53,4 +55,5 @@ private:
     void MostrarMensaje(const std::string& texto) override;
 
     std::unique_ptr<motor::MotorPractica> motor_;
+    std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
 };
