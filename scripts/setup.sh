@@ -11,7 +11,9 @@ paquetes=(
     # fonts that stand in for Arial and Tahoma
     fonts-liberation2 fonts-dejavu-core
     # running on a virtual display, typing into it and looking at it
-    xvfb xauth xdotool x11-xkb-utils x11-utils openbox imagemagick python3
+    xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick python3
+    # tests: the dimming under a window manager, with and without a compositor
+    openbox picom xcompmgr
 )
 
 faltan=()

@@ -1,8 +1,10 @@
 #include "Deslizador.h"
 
+#include "Accesibilidad.h"
 #include "Escala.h"
 #include "Estilo.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +48,7 @@ constexpr double kCentroPista = 10;
 
 Deslizador::Deslizador(QWidget* padre) : QWidget(padre)
 {
+    accesibilidad::Registrar();
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setFont(estilo::FuentePixeles("Trebuchet MS", 11, true));
@@ -58,6 +61,8 @@ void Deslizador::FijarPosicion(int posicion)
         return;
     posicion_ = posicion;
     update();
+    QAccessibleValueChangeEvent cambio(this, posicion_);
+    QAccessible::updateAccessibility(&cambio);
     emit posicionCambiada(posicion_);
 }
 

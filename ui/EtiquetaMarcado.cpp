@@ -1,5 +1,7 @@
 #include "EtiquetaMarcado.h"
 
+#include "Accesibilidad.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QtMath>
@@ -92,7 +94,10 @@ ParrafoMarcado LeerMarcado(QStringView marcado, const QColor& colorBase)
     return parrafo;
 }
 
-EtiquetaMarcado::EtiquetaMarcado(QWidget* padre) : QWidget(padre) {}
+EtiquetaMarcado::EtiquetaMarcado(QWidget* padre) : QWidget(padre)
+{
+    accesibilidad::Registrar();
+}
 
 void EtiquetaMarcado::FijarMarcado(const QString& marcado)
 {

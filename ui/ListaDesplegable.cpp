@@ -23,6 +23,7 @@ ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
                                          " color: rgb(0, 79, 117);"
                                          " selection-background-color: rgb(175, 210, 255);"
                                          " selection-color: rgb(0, 40, 70); outline: 0; }"));
+    view()->installEventFilter(this);
 }
 
 // The list that drops down is a window of its own: it follows the control's font.
@@ -35,20 +36,38 @@ void ListaDesplegable::changeEvent(QEvent* evento)
 
 void ListaDesplegable::keyPressEvent(QKeyEvent* evento)
 {
-    // A letter goes straight to the item carrying it ("w" to "Letra W"), as a player
-    // would expect; the items' texts all start alike, so the usual search could not.
-    const QString texto = evento->text().toUpper();
-    if (texto.size() == 1 && texto[0] >= QLatin1Char('A') && texto[0] <= QLatin1Char('Z') &&
-        !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const int indice = findData(texto);
-        if (indice >= 0) {
-            setCurrentIndex(indice);
-            emit activated(indice);
-            emit textActivated(itemText(indice));
-            return;
-        }
+    if (!ElegirLetra(*evento))
+        QComboBox::keyPressEvent(evento);
+}
+
+// A letter goes straight to the item carrying it ("w" to "Letra W"), as a player would
+// expect; the items' texts all start alike, so the usual search could not.
+bool ListaDesplegable::ElegirLetra(const QKeyEvent& evento)
+{
+    const QString texto = evento.text().toUpper();
+    if (texto.size() != 1 || texto[0] < QLatin1Char('A') || texto[0] > QLatin1Char('Z') ||
+        (evento.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int indice = findData(texto);
+    if (indice < 0)
+        return false;
+    setCurrentIndex(indice);
+    emit activated(indice);
+    emit textActivated(itemText(indice));
+    return true;
+}
+
+// With the list open the keys go to it, and its own search would move the highlight by
+// the items' first letters ("l" to "Letra A"): a letter picks its item as with the list
+// closed, and the list closes as on any choice.
+bool ListaDesplegable::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == view() && evento->type() == QEvent::KeyPress &&
+        ElegirLetra(*static_cast<QKeyEvent*>(evento))) {
+        hidePopup();
+        return true;
     }
-    QComboBox::keyPressEvent(evento);
+    return QComboBox::eventFilter(objeto, evento);
 }
 
 void ListaDesplegable::paintEvent(QPaintEvent*)

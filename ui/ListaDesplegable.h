@@ -1,6 +1,7 @@
 #pragma once
 // The "smooth drop-down list": a combo box drawn as a rounded, light-blue plate with a
-// chevron. Typing a letter picks the item that carries that letter.
+// chevron. Typing a letter picks the item that carries that letter, with the list open or
+// closed.
 #include <QComboBox>
 
 class ListaDesplegable : public QComboBox {
@@ -12,4 +13,8 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    bool ElegirLetra(const QKeyEvent& evento); // false when the key is no letter of an item
 };

@@ -85,6 +85,17 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     setTabOrder(cmbSeleccionLetra, cmbTamanoPalabra);
     setTabOrder(cmbTamanoPalabra, chkNoTildes);
     cmbSeleccionLetra->setFocus();
+
+    NombrarControles();
+}
+
+// A screen reader names each control by the text written beside it.
+void TfrmConfiguracion::NombrarControles()
+{
+    AdvSmoothLabel1->setBuddy(cmbSeleccionLetra);
+    cmbSeleccionLetra->setAccessibleName(AdvSmoothLabel1->text());
+    cmbTamanoPalabra->setAccessibleName(AdvSmoothLabel2->text());
+    chkNoTildes->setAccessibleName(AdvSmoothLabel3->text());
 }
 
 int TfrmConfiguracion::posicionTamano() const

@@ -37,6 +37,7 @@ protected:
 private:
     void cmbSeleccionLetraItemSelectionChanged(int previousitemindex, int itemindex);
     void AdvSmoothLabel3Click();
+    void NombrarControles();
 
     QString letraElegida_;
     int indiceLetra_ = 0;

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 ModoAtenuado ElegirModoAtenuado(const QString& plataforma, bool compositorActivo)
@@ -46,15 +47,19 @@ TfrmTransparencia::TfrmTransparencia(QWidget* dueno)
 }
 
 TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
-    : QWidget(dueno, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(dueno, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       modo_(modo)
 {
     setObjectName("frmTransparencia");
     // It only dims: the dialog shown next over it takes the activation and the keys.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    QScreen* pantalla = QGuiApplication::primaryScreen();
-    const QRect zona = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 640, 480);
+    // The work area of the game's screen; all of it when the game fills the screen.
+    const QWidget* juego = dueno ? dueno->window() : nullptr;
+    QScreen* pantalla = juego ? juego->screen() : QGuiApplication::primaryScreen();
+    const QRect zona = !pantalla                        ? QRect(0, 0, 640, 480)
+                       : juego && juego->isFullScreen() ? pantalla->geometry()
+                                                        : pantalla->availableGeometry();
     setGeometry(zona);
 
     switch (modo_) {
@@ -91,4 +96,27 @@ void TfrmTransparencia::paintEvent(QPaintEvent* evento)
         break;
     }
     pintor.fillRect(evento->rect(), gris);
+}
+
+// The dialog becomes transient for this overlay, as this overlay is for the main window
+// (a window of type Dialog with a parent is transient for it). Window managers keep a
+// transient window above the one it belongs to, so the stack is the game, the overlay, the
+// dialog. Left as a plain window, the overlay, shown without taking the focus, goes where
+// the window manager puts such windows: openbox, for one, puts it under the focused game.
+void TfrmTransparencia::Sostener(QWidget& dialogo)
+{
+    // Its native window exists only once it is being shown, and asking for it earlier
+    // (winId) would make the main window's children native too.
+    sostenido_ = &dialogo;
+    dialogo.installEventFilter(this);
+}
+
+bool TfrmTransparencia::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Show comes after the native window is made and before it is mapped.
+    if (evento->type() == QEvent::Show && objeto == sostenido_) {
+        if (QWindow* ventana = sostenido_->windowHandle())
+            ventana->setTransientParent(windowHandle());
+    }
+    return QWidget::eventFilter(objeto, evento);
 }

@@ -2,6 +2,7 @@
 // The dimming overlay: a grey, half-transparent window over the desktop's work area that
 // sits behind a modal dialog, so the game shows faintly around it.
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -26,13 +27,18 @@ public:
 
     ModoAtenuado modo() const { return modo_; }
 
+    // Keeps `dialogo` (not yet shown) stacked above this overlay, and so above the game.
+    void Sostener(QWidget& dialogo);
+
     static inline const QColor kGris{160, 160, 164};
     static constexpr int kOpacidad = 180;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     ModoAtenuado modo_;
+    QPointer<QWidget> sostenido_;
     QPixmap captura_; // what lay beneath, for CapturaAtenuada
 };

@@ -57,13 +57,21 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
 // else do nothing. (Tab has nowhere to go: no control here takes the focus.)
 void TfrmMensaje::keyPressEvent(QKeyEvent* evento)
 {
+    evento->accept();
+    if (!guarda.Admite(*evento))
+        return;
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: reject(); break;
     default: break;
     }
-    evento->accept();
+}
+
+void TfrmMensaje::showEvent(QShowEvent* evento)
+{
+    guarda.Mostrada();
+    QDialog::showEvent(evento);
 }
 
 void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto)

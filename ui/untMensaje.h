@@ -2,6 +2,7 @@
 // The congratulation shown when the photograph is fully uncovered: play again or quit.
 #include "Distribucion.h"
 #include "Estadisticas.h"
+#include "GuardaTeclas.h"
 
 #include <QDialog>
 
@@ -22,8 +23,12 @@ public:
     BotonBrillante* AdvGlowButton1; // "Empezar otra vez": result Accepted
     BotonBrillante* btnCerrar;      // "Finalizar": result Rejected
 
+    // Keeps the keys typed on from the last word from answering the dialog.
+    GuardaTeclas guarda;
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 };
 
 void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto);

@@ -10,6 +10,7 @@
 #include "Pista.h"
 #include "PistaTeclado.h"
 #include "TextoResumen.h"
+#include "VigiaDialogo.h"
 #include "untConfiguracion.h"
 #include "untFormTransparencia.h"
 #include "untMensaje.h"
@@ -120,6 +121,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     pnlBotones->setFocus();
 
     FormCreate();
+    NombrarParaLectores();
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
@@ -301,6 +303,26 @@ void TfrmPrincipal::Timer1Timer()
 void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
 {
     lblTexto->FijarMarcado(QString::fromUtf8(marcado.data(), qsizetype(marcado.size())));
+    NombrarPalabra();
+}
+
+// What a screen reader says of the gear, which shows no text.
+void TfrmPrincipal::NombrarParaLectores()
+{
+    Image4->setAccessibleName(QStringLiteral("Configuración"));
+}
+
+// The word label is read as the word to type. The name changes with the word, not with each
+// key; with no word to draw, it is the notice shown.
+void TfrmPrincipal::NombrarPalabra()
+{
+    const std::u32string& palabra = motor_->palabraActual();
+    if (palabra == palabraNombrada_ && !lblTexto->accessibleName().isEmpty())
+        return;
+    palabraNombrada_ = palabra;
+    lblTexto->setAccessibleName(palabra.empty() ? lblTexto->parrafo().TextoPlano()
+                                                : QStringLiteral("Escribe: ") +
+                                                      QString::fromStdU32String(palabra));
 }
 
 void TfrmPrincipal::FijarProgreso(int posicion)
@@ -336,6 +358,8 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmMensaje>(this);
+        atenuado->Sostener(*dialogo);
+        VigiaDialogo vigia(*dialogo, *this);
         EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
         EstablecerResumen(*dialogo, motor_->Resumen(), motor_->distribucion());
         otraVez = dialogo->exec() == QDialog::Accepted;
@@ -355,12 +379,18 @@ void TfrmPrincipal::Image4Click()
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
+        atenuado->Sostener(*dialogo);
+        VigiaDialogo vigia(*dialogo, *this);
         dialogo->exec();
         motor::AjustesPractica& ajustes = motor_->ajustes();
         ajustes.letraFiltro = dialogo->letraElegida().toStdString();
         ajustes.maxLetras = dialogo->posicionTamano();
         ajustes.sinTildes = dialogo->sinTildes();
         motor_->SeleccionarPalabras();
+        if (vigia.duenoPerdido()) {
+            close();
+            return;
+        }
     }
     RecuperarTeclado();
 }

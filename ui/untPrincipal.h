@@ -68,6 +68,8 @@ private:
     void VigilarBloqMayus(char32_t tecla, bool mayusPulsada);
     void MostrarProgreso();
     void pnlBotonesItemAppearance(const motor::Tecla& item, AparienciaTecla& apariencia) const;
+    void NombrarParaLectores();
+    void NombrarPalabra();
 
     // motor::VistaPractica
     void MostrarMarcado(const std::string& marcado) override;
@@ -85,4 +87,5 @@ private:
     motor::DetectorBloqMayus bloqMayus_;
     QMetaObject::Connection conexionPantalla_;
     QMetaObject::Connection conexionArea_;
+    std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
 };

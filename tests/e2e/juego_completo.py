@@ -535,9 +535,17 @@ def jugar(s):
     if len(quedan) != 1:
         raise Fallo("after 23 words one tile left; seen tiles %s still shown" % quedan)
 
-    s.paso("word 24: the final message; \"Empezar otra vez\" starts again")
-    s.escribir(PALABRA)
+    s.paso("word 24 and a Space typed on at once: the final message stays")
+    # A child typing on out of habit: the Space must not answer the message just opened.
+    s.escribir(PALABRA + " ")
     dx, dy, _, _ = s.esperar_dialogo()
+    time.sleep(1)  # time enough for a Space that got through to close it
+    if s.app.poll() is not None:
+        raise Fallo("the Space typed after the last letter ended the program (exit code %d)"
+                    % s.app.returncode)
+    s.esperar_dialogo()
+
+    s.paso("\"Empezar otra vez\" starts again")
     s.clic((dx, dy), BOTON_OTRA_VEZ)
     s.esperar_sin_dialogo()
     s.enfocar()

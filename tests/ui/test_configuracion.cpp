@@ -124,6 +124,53 @@ private slots:
         QCOMPARE(dialogo.cmbSeleccionLetra->currentData().toString(), letra);
     }
 
+    // With the list open, a letter picks its item as with the list closed (the list's own
+    // search would go by the items' first letters: "l" to "Letra A"), and the list closes.
+    void eligeLaLetraConLaListaAbierta_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("letra");
+        QTest::newRow("l") << int(Qt::Key_L) << "L";
+        QTest::newRow("s") << int(Qt::Key_S) << "S";
+        QTest::newRow("a") << int(Qt::Key_A) << "A";
+        QTest::newRow("w") << int(Qt::Key_W) << "W";
+    }
+    void eligeLaLetraConLaListaAbierta()
+    {
+        QFETCH(int, tecla);
+        QFETCH(QString, letra);
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        QComboBox* lista = dialogo.cmbSeleccionLetra;
+        QSignalSpy elegidas(lista, &QComboBox::activated);
+        lista->showPopup();
+        QAbstractItemView* vista = lista->view();
+        QVERIFY(QTest::qWaitForWindowExposed(vista->window()));
+        QTest::keyClick(vista, Qt::Key(tecla));
+        QCOMPARE(lista->currentText(), "Letra " + letra);
+        QCOMPARE(dialogo.letraElegida(), letra);
+        QCOMPARE(elegidas.count(), 1);
+        QTRY_VERIFY(!vista->isVisible());
+    }
+
+    // Keys that are no letter keep their usual meaning in the open list.
+    void laListaAbiertaSigueConLasFlechas()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        QComboBox* lista = dialogo.cmbSeleccionLetra;
+        lista->showPopup();
+        QAbstractItemView* vista = lista->view();
+        QVERIFY(QTest::qWaitForWindowExposed(vista->window()));
+        QTest::keyClick(vista, Qt::Key_Down);
+        QTest::keyClick(vista, Qt::Key_Down);
+        QTest::keyClick(vista, Qt::Key_Return);
+        QTRY_VERIFY(!vista->isVisible());
+        QCOMPARE(dialogo.letraElegida(), "B");
+    }
+
     void etiquetaAlternaLaCasilla()
     {
         TfrmConfiguracion dialogo(nullptr);

@@ -1,5 +1,6 @@
 #include "BotonBrillante.h"
 #include "Estilo.h"
+#include "GuardaTeclas.h"
 #include "MotorPractica.h"
 #include "untMensaje.h"
 
@@ -10,6 +11,7 @@
 
 class PruebaMensaje : public QObject {
     Q_OBJECT
+    static constexpr qint64 kSinReloj = std::numeric_limits<qint64>::min();
 
 private slots:
     void initTestCase() { estilo::RegistrarSustitutosFuentes(); }
@@ -104,14 +106,83 @@ private slots:
         QFETCH(int, tecla);
         QFETCH(bool, cierra);
         TfrmMensaje dialogo(nullptr);
+        qint64 ahora = 0;
+        dialogo.guarda.FijarRelojes([&] { return ahora; }, [] { return std::nullopt; });
         dialogo.open();
         dialogo.setResult(-1); // showing resets it to 0
         dialogo.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        ahora = GuardaTeclas::kEsperaMs;
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialogo,
                         Qt::Key(tecla));
         QCOMPARE(dialogo.isVisible(), !cierra);
         QCOMPARE(dialogo.result(), cierra ? int(QDialog::Rejected) : -1);
+    }
+
+    // A key reaching the dialog: `llegada` ms after it was shown; pressed `pulsada` ms after
+    // the show on the window system's clock, or kSinReloj where that clock is not known.
+    void guardaDeTeclas_data()
+    {
+        QTest::addColumn<qint64>("llegada");
+        QTest::addColumn<qint64>("pulsada");
+        QTest::addColumn<bool>("repetida");
+        QTest::addColumn<bool>("admitida");
+        QTest::newRow("al mostrarse") << qint64(0) << kSinReloj << false << false;
+        QTest::newRow("a los 499 ms") << qint64(499) << kSinReloj << false << false;
+        QTest::newRow("a los 500 ms") << qint64(500) << kSinReloj << false << true;
+        QTest::newRow("mucho después") << qint64(60000) << kSinReloj << false << true;
+        QTest::newRow("repetida al mantenerla") << qint64(900) << kSinReloj << true << false;
+        QTest::newRow("pulsada antes de mostrarse, llegada tarde")
+            << qint64(900) << qint64(-40) << false << false;
+        QTest::newRow("pulsada en el primer medio segundo, llegada tarde")
+            << qint64(900) << qint64(300) << false << false;
+        QTest::newRow("pulsada y llegada tras medio segundo")
+            << qint64(900) << qint64(600) << false << true;
+        QTest::newRow("pulsada tras medio segundo, llegada antes")
+            << qint64(400) << qint64(600) << false << false;
+    }
+    void guardaDeTeclas()
+    {
+        QFETCH(qint64, llegada);
+        QFETCH(qint64, pulsada);
+        QFETCH(bool, repetida);
+        QFETCH(bool, admitida);
+        // Both clocks far from zero, the server's just before its 32-bit wrap.
+        const qint64 inicio = 1'000'000;
+        const quint64 inicioServidor = 0xFFFFFF00;
+        qint64 ahora = inicio;
+        GuardaTeclas guarda;
+        guarda.FijarRelojes([&] { return ahora; },
+                            [&]() -> std::optional<quint64> {
+                                if (pulsada == kSinReloj)
+                                    return std::nullopt;
+                                return inicioServidor;
+                            });
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", repetida);
+        QVERIFY(!guarda.Admite(tecla)); // never before it is shown
+        guarda.Mostrada();
+        ahora = inicio + llegada;
+        if (pulsada != kSinReloj)
+            tecla.setTimestamp(quint32(inicioServidor + quint64(pulsada)));
+        QCOMPARE(guarda.Admite(tecla), admitida);
+    }
+
+    // Keys that reach the dialog too early do nothing; once the wait is over, Space ends it.
+    void teclasTempranasNoCierran()
+    {
+        TfrmMensaje dialogo(nullptr);
+        qint64 ahora = 0;
+        dialogo.guarda.FijarRelojes([&] { return ahora; }, [] { return std::nullopt; });
+        dialogo.open();
+        dialogo.setResult(-1); // showing resets it to 0
+        ahora = 120;
+        QTest::keyClick(&dialogo, Qt::Key_Space);
+        QTest::keyClick(&dialogo, Qt::Key_Return);
+        QVERIFY(dialogo.isVisible());
+        ahora = 620;
+        QTest::keyClick(&dialogo, Qt::Key_Space);
+        QVERIFY(!dialogo.isVisible());
+        QCOMPARE(dialogo.result(), int(QDialog::Rejected));
     }
 
     void modalDevuelveAceptadoAlEmpezarOtraVez()

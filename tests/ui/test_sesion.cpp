@@ -4,6 +4,7 @@
 #include "BotonBrillante.h"
 #include "Deslizador.h"
 #include "EtiquetaMarcado.h"
+#include "GuardaTeclas.h"
 #include "ImagenSvg.h"
 #include "ListaDesplegable.h"
 #include "PanelDegradado.h"
@@ -131,6 +132,14 @@ private slots:
     {
         QFETCH(int, tecla);
         AlAbrirse<TfrmMensaje>([tecla](TfrmMensaje& d) {
+            // A key typed on from the last word does nothing...
+            auto ahora = std::make_shared<qint64>(0);
+            d.guarda.FijarRelojes([ahora] { return *ahora; }, [] { return std::nullopt; });
+            d.guarda.Mostrada();
+            QTest::keyClick(&d, Qt::Key(tecla));
+            QVERIFY(d.isVisible());
+            // ... one pressed after the wait answers.
+            *ahora = GuardaTeclas::kEsperaMs;
             QTest::keyClick(&d, Qt::Key(Qt::Key_Escape)); // changes nothing
             QTest::keyClick(&d, Qt::Key_Tab);
             QVERIFY(d.isVisible());

@@ -1,9 +1,11 @@
 #include "Estilo.h"
 #include "untFormTransparencia.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -71,6 +73,25 @@ private slots:
         QVERIFY(atenuado.isWindow());
         QCOMPARE(atenuado.parentWidget(), &dueno);
         QVERIFY(atenuado.windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    // The window manager keeps a transient window above the one it belongs to: the dialog
+    // stands on the overlay, the overlay on the game.
+    void apiladoJuegoCapaDialogo()
+    {
+        QWidget dueno;
+        dueno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dueno));
+        TfrmTransparencia atenuado(&dueno);
+        atenuado.show();
+        QDialog dialogo(&dueno);
+        atenuado.Sostener(dialogo);
+        dialogo.show();
+        QVERIFY(atenuado.windowHandle() && dialogo.windowHandle());
+        QCOMPARE(atenuado.windowType(), Qt::Dialog);
+        QCOMPARE(atenuado.windowHandle()->transientParent(), dueno.windowHandle());
+        QCOMPARE(dialogo.windowHandle()->transientParent(), atenuado.windowHandle());
+        QVERIFY(!atenuado.isModal());
     }
 
     // Nothing blends windows here: the overlay must show the game dimmed by its own means.
