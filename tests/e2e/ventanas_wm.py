@@ -38,7 +38,7 @@ COMPOSITORES = {
 
 # Inside either dialog, below its picture and text and left of its buttons: the light end of
 # its background, nearly white unless something grey lies over it.
-FONDO_DIALOGO = (20, 250, 340, 25)
+FONDO_DIALOGO = (250, 228, 380, 16)  # free in both dialogs, under the texts
 
 
 class SesionWm(jc.Sesion):
