@@ -168,6 +168,11 @@ void TfrmPrincipal::MostrarProgreso()
 
 void TfrmPrincipal::AjustarAPantalla()
 {
+    Ajustar(true);
+}
+
+void TfrmPrincipal::Ajustar(bool recolocar)
+{
     const QScreen* pantalla = screen();
     if (pantalla == nullptr)
         return;
@@ -178,7 +183,13 @@ void TfrmPrincipal::AjustarAPantalla()
         // The frame is known once the window manager has framed the window; until then
         // a frameless guess, corrected as soon as the real frame shows up.
         marcoUsado_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        ajuste_ = AjustarVentana(diseno, pantalla->availableGeometry(), marcoUsado_);
+        const QRect area = pantalla->availableGeometry();
+        const AjusteVentana ajuste = AjustarVentana(diseno, area, marcoUsado_);
+        // A window that still fits whole where it is stays there: it never jumps under
+        // the child's eyes because its frame became known.
+        if (!recolocar && ajuste.factor == ajuste_.factor && area.contains(frameGeometry()))
+            return;
+        ajuste_ = ajuste;
         setFixedSize(ajuste_.cliente.size());
         move(ajuste_.cliente.topLeft() - QPoint(marcoUsado_.left(), marcoUsado_.top()));
     }
@@ -222,7 +233,7 @@ void TfrmPrincipal::moveEvent(QMoveEvent* evento)
 {
     QWidget::moveEvent(evento);
     if (!pantallaCompleta_ && windowHandle() && windowHandle()->frameMargins() != marcoUsado_)
-        AjustarAPantalla();
+        Ajustar(false);
 }
 
 void TfrmPrincipal::resizeEvent(QResizeEvent* evento)

@@ -63,6 +63,7 @@ private:
     void RecuperarTeclado();
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
+    void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
     void SeguirPantalla(QScreen* pantalla);
     // A typed character's case, with Shift held or not, tells whether Caps Lock is on.
     void VigilarBloqMayus(char32_t tecla, bool mayusPulsada);
