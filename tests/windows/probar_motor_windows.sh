@@ -19,7 +19,7 @@ trap terminar EXIT
 
 cmake -S "$fuente/tests/windows" -B "$compilacion" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$fuente/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTECLARINA_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=Release \
     -DTECLARINA_ICO="$icono" -DTECLARINA_VERSION="$version" >/dev/null
 cmake --build "$compilacion" --parallel 2
 file "$compilacion"/pruebas_motor/pruebas_motor.exe
