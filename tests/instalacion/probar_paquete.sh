@@ -9,6 +9,7 @@ set -euo pipefail
 compilacion="$(cd "$1" && pwd)"
 id=io.github.teclarina.Teclarina
 tmp="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$tmp"
 pid_x="" pid_app=""
 limpiar() {
     [ -n "$pid_app" ] && kill "$pid_app" 2>/dev/null || true
@@ -92,7 +93,7 @@ echo "== the unpacked program"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/pantalla" 2>"$tmp/xvfb.log" &
 pid_x=$!
 esperar 15 test -s "$tmp/pantalla" || fallo "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/pantalla")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp"
+export DISPLAY=":$(head -n1 "$tmp/pantalla")" QT_QPA_PLATFORM=xcb
 "$raiz/usr/games/teclarina" >"$tmp/programa.log" 2>&1 &
 pid_app=$!
 esperar 30 xdotool search --onlyvisible --name '^Teclarina ' ||
