@@ -40,11 +40,10 @@ LineaComandos Error(const QString& motivo)
 // An option's name as written, without its dashes or value: "--teclado=x" gives "teclado".
 QString NombreOpcion(const QString& argumento)
 {
-    qsizetype inicio = 0;
-    while (inicio < argumento.size() && argumento[inicio] == u'-')
-        ++inicio;
-    return argumento.mid(inicio,
-                         argumento.indexOf(u'=') < 0 ? -1 : argumento.indexOf(u'=') - inicio);
+    QString nombre = argumento.section(u'=', 0, 0);
+    while (nombre.startsWith(u'-'))
+        nombre.remove(0, 1);
+    return nombre;
 }
 
 // What QCommandLineParser refused, told in Spanish and naming the argument as written. It
