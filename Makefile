@@ -1,14 +1,21 @@
 # Two entry points: `make run` and `make test`. Each installs what is missing first.
-.PHONY: setup build run test test-asan bench screenshot format clean
+# `make run` builds the game alone; a build directory it configured gains the tests and
+# benchmarks at the first `make test`.
+.PHONY: setup build run test test-asan bench screenshot package format clean
+
+JUEGO_SOLO := -DBUILD_TESTING=OFF -DTECLARINA_BENCH=OFF
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh pruebas
 
 build: setup
-	@cmake --preset default >/dev/null
+	@cmake --preset default -DBUILD_TESTING=ON -DTECLARINA_BENCH=ON >/dev/null
 	@cmake --build --preset default
 
-run: build
+run:
+	@scripts/setup.sh
+	@[ -f build/CMakeCache.txt ] || cmake --preset default $(JUEGO_SOLO) >/dev/null
+	@cmake --build --preset default --target teclarina
 	@./build/app/teclarina
 
 test: build
@@ -24,6 +31,13 @@ bench: build
 
 screenshot: build
 	@scripts/screenshot.sh
+
+# The .deb lands in build/.
+package:
+	@scripts/setup.sh paquete
+	@[ -f build/CMakeCache.txt ] || cmake --preset default $(JUEGO_SOLO) >/dev/null
+	@cmake --build --preset default
+	@cd build && cpack -G DEB
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

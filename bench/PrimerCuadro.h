@@ -3,19 +3,19 @@
 // watcher that notes when the first frame of a top-level widget has been painted and
 // flushed, prints the phase times and quits.
 //
-// Times are nanoseconds since BANCO_T0_NS, the CLOCK_MONOTONIC instant the parent took
-// just before spawning this process (so they include exec, dynamic linking and static
+// Times are nanoseconds since BANCO_T0_NS, the instant of the monotonic clock the parent
+// took just before starting this process (so they include exec, dynamic linking and static
 // initialisation); without it, since main() was entered.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,11 +23,13 @@
 
 namespace banco {
 
+// The system's monotonic clock (CLOCK_MONOTONIC on Linux, the performance counter on
+// Windows), which every process reads alike.
 inline std::int64_t AhoraNs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // A field such as "VmRSS:" or "voluntary_ctxt_switches:" of /proc/<ruta>, or -1.

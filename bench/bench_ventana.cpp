@@ -20,30 +20,23 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
 #include <numeric>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -289,16 +282,14 @@ std::vector<long> CambiosContexto()
                          banco::CampoEstado("nonvoluntary_ctxt_switches:");
     cambios.push_back(propios);
     long otros = 0;
-    if (DIR* dir = opendir("/proc/self/task")) {
-        const std::string yo = std::to_string(getpid());
-        while (const dirent* e = readdir(dir)) {
-            if (e->d_name[0] == '.' || yo == e->d_name)
-                continue;
-            const std::string ruta = std::string("/proc/self/task/") + e->d_name + "/status";
-            otros += banco::CampoEstado("voluntary_ctxt_switches:", ruta.c_str()) +
-                     banco::CampoEstado("nonvoluntary_ctxt_switches:", ruta.c_str());
-        }
-        closedir(dir);
+    const QString yo = QString::number(QCoreApplication::applicationPid());
+    const QDir tareas(QStringLiteral("/proc/self/task"));
+    for (const QString& tarea : tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (tarea == yo)
+            continue;
+        const QByteArray ruta = tareas.filePath(tarea + QStringLiteral("/status")).toLocal8Bit();
+        otros += banco::CampoEstado("voluntary_ctxt_switches:", ruta.constData()) +
+                 banco::CampoEstado("nonvoluntary_ctxt_switches:", ruta.constData());
     }
     cambios.push_back(otros);
     return cambios;
@@ -452,104 +443,48 @@ struct Salida {
 
 std::string DirectorioPropio()
 {
-    char ruta[4096];
-    const ssize_t n = readlink("/proc/self/exe", ruta, sizeof ruta - 1);
-    if (n <= 0)
-        return ".";
-    ruta[n] = '\0';
-    std::string s(ruta);
-    return s.substr(0, s.rfind('/'));
+    return QCoreApplication::applicationDirPath().toStdString();
 }
 
 // Runs `programa` with `argumentos`, this environment plus `extra` (NAME=value entries),
-// and BANCO_T0_NS set to the instant just before the spawn. Collects stdout and stderr.
+// and BANCO_T0_NS set to the instant just before the start. Collects stdout and stderr.
 Salida Lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
               const std::vector<std::string>& extra, double limiteSegundos = 60)
 {
-    std::vector<std::string> entorno;
-    for (char** e = environ; *e; ++e) {
-        const std::string var(*e);
-        const std::string nombre = var.substr(0, var.find('='));
-        const bool reemplazada =
-            nombre == "BANCO_T0_NS" || std::any_of(extra.begin(), extra.end(), [&](const auto& x) {
-                return x.compare(0, nombre.size() + 1, nombre + "=") == 0;
-            });
-        if (!reemplazada)
-            entorno.push_back(var);
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const std::string& variable : extra) {
+        const auto igual = variable.find('=');
+        entorno.insert(QString::fromStdString(variable.substr(0, igual)),
+                       QString::fromStdString(variable.substr(igual + 1)));
     }
-    entorno.insert(entorno.end(), extra.begin(), extra.end());
-    entorno.emplace_back(); // BANCO_T0_NS, filled in last
+    QStringList args;
+    for (const std::string& a : argumentos)
+        args.append(QString::fromStdString(a));
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.setProgram(QString::fromStdString(programa));
+    hijo.setArguments(args);
 
-    int tubo[2];
-    if (pipe2(tubo, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
-    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 2);
-
-    std::vector<char*> args{const_cast<char*>(programa.c_str())};
-    for (const auto& a : argumentos)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    entorno.back() = "BANCO_T0_NS=" + std::to_string(banco::AhoraNs());
-    std::vector<char*> env;
-    for (auto& e : entorno)
-        env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    const int error =
-        posix_spawn(&pid, programa.c_str(), &acciones, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&acciones);
-    close(tubo[1]);
+    entorno.insert(QStringLiteral("BANCO_T0_NS"), QString::number(banco::AhoraNs()));
+    hijo.setProcessEnvironment(entorno);
+    hijo.start();
     Salida salida;
-    if (error != 0) {
-        close(tubo[0]);
+    if (!hijo.waitForStarted()) {
         salida.texto = "cannot run " + programa;
         return salida;
     }
-    // A child that hangs is killed after `limiteSegundos` without output closing.
-    const std::int64_t limite = banco::AhoraNs() + std::int64_t(limiteSegundos * 1e9);
-    char bufer[4096];
-    while (true) {
-        pollfd p{tubo[0], POLLIN, 0};
-        const int quedan = int(std::max<std::int64_t>(0, limite - banco::AhoraNs()) / 1'000'000);
-        const int listo = poll(&p, 1, quedan);
-        if (listo < 0 && errno == EINTR)
-            continue;
-        if (listo <= 0) {
-            kill(pid, SIGKILL);
-            salida.texto += "\n[killed: no end after " + std::to_string(limiteSegundos) + " s]";
-            break;
-        }
-        const ssize_t n = read(tubo[0], bufer, sizeof bufer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        salida.texto.append(bufer, std::size_t(n));
+    // A child that hangs is killed after `limiteSegundos`.
+    const bool acabo = hijo.waitForFinished(int(limiteSegundos * 1000));
+    if (!acabo) {
+        hijo.kill();
+        hijo.waitForFinished();
     }
-    close(tubo[0]);
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    salida.texto = hijo.readAll().toStdString();
+    if (!acabo)
+        salida.texto += "\n[killed: no end after " + std::to_string(limiteSegundos) + " s]";
+    else if (hijo.exitStatus() == QProcess::NormalExit)
+        salida.estado = hijo.exitCode();
     return salida;
-}
-
-std::string BuscarEnPath(const std::string& nombre)
-{
-    const char* path = std::getenv("PATH");
-    std::string resto = path ? path : "/usr/bin:/bin";
-    while (!resto.empty()) {
-        const auto dos = resto.find(':');
-        const std::string dir = resto.substr(0, dos);
-        resto = dos == std::string::npos ? "" : resto.substr(dos + 1);
-        const std::string ruta = dir + "/" + nombre;
-        if (access(ruta.c_str(), X_OK) == 0)
-            return ruta;
-    }
-    return {};
 }
 
 // A private Xvfb for the xcb runs; stopped by the destructor.
@@ -557,45 +492,33 @@ class Xvfb {
 public:
     Xvfb()
     {
-        const std::string programa = BuscarEnPath("Xvfb");
-        if (programa.empty())
+        const QString programa = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (programa.isEmpty())
             return;
-        int tubo[2];
-        if (pipe(tubo) != 0)
-            return;
-        posix_spawn_file_actions_t acciones;
-        posix_spawn_file_actions_init(&acciones);
-        posix_spawn_file_actions_adddup2(&acciones, tubo[1], 3);
-        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-        const char* args[] = {
-            programa.c_str(), "-displayfd", "3",    "-nolisten", "tcp", "-screen", "0",
-            "1280x1024x24",   "-nocursor",  nullptr};
-        if (posix_spawn(&pid_, programa.c_str(), &acciones, nullptr, const_cast<char**>(args),
-                        environ) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&acciones);
-        close(tubo[1]);
-        std::string numero;
-        pollfd p{tubo[0], POLLIN, 0};
-        char c;
-        while (pid_ != 0 && poll(&p, 1, 10000) > 0 && read(tubo[0], &c, 1) == 1 && c != '\n')
-            numero += c;
-        close(tubo[0]);
-        if (!numero.empty())
-            display_ = ":" + numero;
+        // With -displayfd 1 it writes its display's number on standard output once ready.
+        proceso_.setStandardErrorFile(QProcess::nullDevice());
+        proceso_.start(programa, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+                                  "1280x1024x24", "-nocursor"});
+        QElapsedTimer reloj;
+        reloj.start();
+        QByteArray numero;
+        while (!numero.contains('\n') && reloj.elapsed() < 10000 &&
+               proceso_.waitForReadyRead(int(10000 - reloj.elapsed())))
+            numero += proceso_.readAllStandardOutput();
+        if (numero.contains('\n'))
+            display_ = ":" + numero.left(numero.indexOf('\n')).toStdString();
     }
     ~Xvfb()
     {
-        if (pid_ != 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+        if (proceso_.state() != QProcess::NotRunning) {
+            proceso_.terminate();
+            proceso_.waitForFinished();
         }
     }
     const std::string& display() const { return display_; }
 
 private:
-    pid_t pid_ = 0;
+    QProcess proceso_;
     std::string display_;
 };
 
@@ -699,11 +622,9 @@ bool MedirArranque(const Plataforma& plataforma, int rondas)
 int Orquestar(int rondas, int teclas, double segundos)
 {
     // Without a runtime directory every child would warn about it on stderr.
-    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-        const std::string dir = "/tmp/bench_ventana-" + std::to_string(getuid());
-        mkdir(dir.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    }
+    QTemporaryDir ejecucion;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ejecucion.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
     std::vector<Plataforma> plataformas{{"offscreen", {"QT_QPA_PLATFORM=offscreen"}}};
     Xvfb xvfb;
     if (!xvfb.display().empty())
@@ -775,5 +696,7 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    // The parent shows no window; it launches the children and reads what they print.
+    QCoreApplication nucleo(argc, argv);
     return Orquestar(rondas, teclas, segundos);
 }

@@ -1,20 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need. Quick when all
-# are present; uses sudo when not run as root.
+# Installs the Debian packages the project needs. Quick when all are present; uses sudo
+# when not run as root.
+#   scripts/setup.sh            building the game and playing it (make run)
+#   scripts/setup.sh paquete    that, and making the .deb (make package)
+#   scripts/setup.sh pruebas    all of that, and the tests and benchmarks (make test)
 set -euo pipefail
 
+# Building the game, and showing it: on X11, on Wayland, or on no display under xvfb-run.
 paquetes=(
-    # build
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
     # fonts that stand in for Arial and Tahoma
     fonts-liberation2 fonts-dejavu-core
-    # running on a virtual display, typing into it and looking at it
-    xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick python3
-    # tests: the dimming under a window manager, with and without a compositor
-    openbox picom xcompmgr
+    xvfb xauth
 )
+
+# The .deb: CPack finds the libraries' packages with dpkg-shlibdeps, and programs with file.
+paquetes_paquete=(
+    dpkg-dev file
+)
+
+paquetes_pruebas=(
+    libgtest-dev libbenchmark-dev python3
+    # typing into a virtual display and looking at it
+    xdotool x11-xkb-utils x11-utils imagemagick
+    # Wayland without a screen
+    weston
+    # the dimming under a window manager, with and without a compositor
+    openbox picom xcompmgr
+    # checking the package and what it installs
+    lintian desktop-file-utils appstream man-db
+    # the engine's tests as Windows programs
+    g++-mingw-w64-x86-64-posix googletest wine wine64
+)
+
+case "${1:-}" in
+"") ;;
+paquete) paquetes+=("${paquetes_paquete[@]}") ;;
+pruebas) paquetes+=("${paquetes_paquete[@]}" "${paquetes_pruebas[@]}") ;;
+*)
+    echo "usage: $0 [paquete|pruebas]" >&2
+    exit 2
+    ;;
+esac
 
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -1,0 +1,108 @@
+#include "LineaComandos.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace {
+
+const QString kUso =
+    QStringLiteral("Uso: teclarina [--help] [--version] [--teclado=espana|latinoamerica]\n");
+
+const QStringList kTeclados{QStringLiteral("espana"), QStringLiteral("latinoamerica")};
+
+QString Ayuda()
+{
+    return kUso +
+           QStringLiteral("Juego para aprender a escribir a máquina: escribe cada palabra y "
+                          "descubre el dibujo.\n"
+                          "\n"
+                          "Opciones:\n"
+                          "  -h, --help                Muestra esta ayuda y termina.\n"
+                          "  -v, --version             Muestra la versión y termina.\n"
+                          "  --teclado=<distribución>  Teclado en pantalla: espana o latinoamerica "
+                          "(por\n"
+                          "                            omisión, según el idioma del sistema).\n"
+                          "\n"
+                          "También valen las opciones de Qt, como -platform wayland o -platform "
+                          "xcb.\n");
+}
+
+LineaComandos Error(const QString& motivo)
+{
+    LineaComandos linea;
+    linea.jugar = false;
+    linea.codigo = 2;
+    linea.error = QStringLiteral("teclarina: ") + motivo + u'\n' + kUso;
+    return linea;
+}
+
+// An option's name as written, without its dashes or value: "--teclado=x" gives "teclado".
+QString NombreOpcion(const QString& argumento)
+{
+    QString nombre = argumento.section(u'=', 0, 0);
+    while (nombre.startsWith(u'-'))
+        nombre.remove(0, 1);
+    return nombre;
+}
+
+// What QCommandLineParser refused, told in Spanish and naming the argument as written. It
+// refuses only unknown options, a value missing after --teclado and a value given to an
+// option that takes none.
+LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& argumentos)
+{
+    const QStringList desconocidas = analizador.unknownOptionNames();
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        const QString& argumento = argumentos[i];
+        if (!argumento.startsWith(u'-'))
+            continue;
+        const QString nombre = NombreOpcion(argumento);
+        const QString escrito = argumento.section(u'=', 0, 0);
+        // Short options may come together ("-hx"), each one unknown on its own.
+        const bool juntas = !argumento.startsWith(QLatin1String("--"));
+        if (desconocidas.contains(nombre) ||
+            (juntas && std::any_of(nombre.cbegin(), nombre.cend(),
+                                   [&](QChar c) { return desconocidas.contains(QString(c)); })))
+            return Error(QStringLiteral("opción desconocida «%1»").arg(escrito));
+        const bool conValor = argumento.contains(u'=');
+        if (nombre == QLatin1String("teclado") && !conValor && i == argumentos.size() - 1)
+            return Error(QStringLiteral("falta la distribución tras «%1»").arg(escrito));
+        if (nombre != QLatin1String("teclado") && conValor)
+            return Error(QStringLiteral("la opción «%1» no lleva valor").arg(escrito));
+    }
+    return Error(QStringLiteral("argumentos no válidos"));
+}
+
+} // namespace
+
+LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
+{
+    QCommandLineParser analizador;
+    // The help text is written out in Ayuda(), so the options carry no description.
+    const QCommandLineOption ayuda(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption teclado(QStringLiteral("teclado"), QString(),
+                                     QStringLiteral("distribución"));
+    analizador.addOptions({ayuda, version, teclado});
+    if (!analizador.parse(argumentos))
+        return Rechazo(analizador, argumentos);
+
+    const QStringList sobrantes = analizador.positionalArguments();
+    if (!sobrantes.isEmpty())
+        return Error(QStringLiteral("argumento no esperado «%1»").arg(sobrantes.first()));
+    LineaComandos linea;
+    if (analizador.isSet(teclado)) {
+        const QString valor = analizador.value(teclado);
+        if (!kTeclados.contains(valor))
+            return Error(QStringLiteral("distribución de teclado desconocida «%1» (espana o "
+                                        "latinoamerica)")
+                             .arg(valor));
+        linea.teclado = valor;
+    }
+    if (analizador.isSet(ayuda) || analizador.isSet(version)) {
+        linea.jugar = false;
+        linea.salida =
+            analizador.isSet(ayuda) ? Ayuda() : QStringLiteral("Teclarina " TECLARINA_VERSION "\n");
+    }
+    return linea;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The program's command line: help and version in Spanish, the choice of on-screen
+// keyboard, and a one-line error for anything else. It reads only what QApplication left
+// once it took its own options (-platform, -style...).
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct LineaComandos {
+    // False when the program is to end at once with `codigo`: after the help, the version
+    // (0) or an error (2).
+    bool jugar = true;
+    int codigo = 0;
+    QString salida;                 // for standard output
+    QString error;                  // for standard error, ending in the usage line
+    std::optional<QString> teclado; // "espana" or "latinoamerica", when given
+};
+
+// `argumentos` begins with the program's path, as QCoreApplication::arguments() does.
+LineaComandos AnalizarLineaComandos(const QStringList& argumentos);

@@ -1,0 +1,44 @@
+# Packages of what the install rules put down: a .deb on Debian and its derivatives
+# (`make package`), an NSIS installer on Windows.
+set(CPACK_PACKAGE_NAME teclarina)
+set(CPACK_PACKAGE_VENDOR "Equipo de Teclarina")
+set(CPACK_PACKAGE_CONTACT "${TECLARINA_MANTENEDOR}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing practice game for Spanish-speaking children")
+# Debian shows the description as it is written, so its lines are kept short here.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Teclarina shows one Spanish word at a time in large type: the part already\n"
+    "typed turns green and a wrong key shows the expected letter in red. An\n"
+    "on-screen Spanish keyboard, tinted by finger, flashes each key as it is\n"
+    "typed. Every finished word uncovers one of 24 tiles that hide a picture.\n"
+    "\n"
+    "The game is in Spanish. It uses no network and keeps no settings.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Teclarina)
+set(CPACK_PACKAGE_EXECUTABLES teclarina Teclarina)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+if(WIN32)
+    set(CPACK_GENERATOR NSIS)
+    set(CPACK_NSIS_PACKAGE_NAME "Teclarina ${PROJECT_VERSION}")
+    set(CPACK_NSIS_DISPLAY_NAME Teclarina)
+    set(CPACK_NSIS_MUI_ICON "${TECLARINA_ICO}")
+    set(CPACK_NSIS_MUI_UNIICON "${TECLARINA_ICO}")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\teclarina.exe")
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+elseif(UNIX AND NOT APPLE)
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TECLARINA_MANTENEDOR}")
+    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The libraries come from the program itself; the fonts stand in for Arial and Tahoma.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+    set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/JuegosDebian.cmake")
+endif()
+
+include(CPack)

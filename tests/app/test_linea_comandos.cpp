@@ -1,0 +1,174 @@
+#include "LineaComandos.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+const QString kUso =
+    QStringLiteral("Uso: teclarina [--help] [--version] [--teclado=espana|latinoamerica]");
+
+} // namespace
+
+class PruebaLineaComandos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void juegaConLoQueEntiende_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<std::optional<QString>>("teclado");
+        QTest::newRow("nada") << QStringList{} << std::optional<QString>();
+        QTest::newRow("--teclado=espana")
+            << QStringList{"--teclado=espana"} << std::optional<QString>("espana");
+        QTest::newRow("--teclado latinoamerica")
+            << QStringList{"--teclado", "latinoamerica"} << std::optional<QString>("latinoamerica");
+        QTest::newRow("the last one counts")
+            << QStringList{"--teclado=latinoamerica", "--teclado=espana"}
+            << std::optional<QString>("espana");
+    }
+    void juegaConLoQueEntiende()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(std::optional<QString>, teclado);
+        const LineaComandos linea = AnalizarLineaComandos(QStringList{"teclarina"} + argumentos);
+        QVERIFY(linea.jugar);
+        QCOMPARE(linea.teclado, teclado);
+        QVERIFY(linea.salida.isEmpty());
+        QVERIFY(linea.error.isEmpty());
+    }
+
+    void ayudaYVersionTerminanBien_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("principio");
+        QTest::addColumn<QString>("linea");
+        QTest::newRow("--help") << QStringList{"--help"} << kUso
+                                << "  --teclado=<distribución>  Teclado en pantalla: espana o "
+                                   "latinoamerica (por";
+        QTest::newRow("-h") << QStringList{"-h"} << kUso
+                            << "  -v, --version             "
+                               "Muestra la versión y termina.";
+        QTest::newRow("help wins over version")
+            << QStringList{"--version", "--help"} << kUso << "Opciones:";
+        QTest::newRow("--version") << QStringList{"--version"} << "Teclarina 1.0"
+                                   << "";
+        QTest::newRow("-v with a keyboard")
+            << QStringList{"-v", "--teclado=espana"} << "Teclarina 1.0"
+            << "";
+    }
+    void ayudaYVersionTerminanBien()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, principio);
+        QFETCH(QString, linea);
+        const LineaComandos resultado =
+            AnalizarLineaComandos(QStringList{"teclarina"} + argumentos);
+        QVERIFY(!resultado.jugar);
+        QCOMPARE(resultado.codigo, 0);
+        QVERIFY(resultado.error.isEmpty());
+        const QStringList lineas = resultado.salida.split(u'\n');
+        QCOMPARE(lineas.first(), principio);
+        QVERIFY2(lineas.contains(linea), qPrintable(resultado.salida));
+        QVERIFY(resultado.salida.endsWith(u'\n'));
+    }
+
+    // One line that names what was wrong as it was written, then the usage.
+    void loDemasEsUnError_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("long option") << QStringList{"--nada"} << "opción desconocida «--nada»";
+        QTest::newRow("unknown option with a value")
+            << QStringList{"--nada=1"} << "opción desconocida «--nada»";
+        QTest::newRow("short option") << QStringList{"-x"} << "opción desconocida «-x»";
+        QTest::newRow("short options together") << QStringList{"-hx"} << "opción desconocida «-hx»";
+        QTest::newRow("single-dash word") << QStringList{"-nada"} << "opción desconocida «-nada»";
+        QTest::newRow("unknown option beside help")
+            << QStringList{"--help", "--ayuda"} << "opción desconocida «--ayuda»";
+        QTest::newRow("invalid keyboard")
+            << QStringList{"--teclado=francia"}
+            << "distribución de teclado desconocida «francia» (espana o latinoamerica)";
+        QTest::newRow("capitalised keyboard")
+            << QStringList{"--teclado=Espana"}
+            << "distribución de teclado desconocida «Espana» (espana o latinoamerica)";
+        QTest::newRow("empty keyboard")
+            << QStringList{"--teclado="}
+            << "distribución de teclado desconocida «» (espana o latinoamerica)";
+        QTest::newRow("keyboard without a value")
+            << QStringList{"--teclado"} << "falta la distribución tras «--teclado»";
+        QTest::newRow("value to an option that takes none")
+            << QStringList{"--help=si"} << "la opción «--help» no lleva valor";
+        QTest::newRow("argument") << QStringList{"hola"} << "argumento no esperado «hola»";
+    }
+    void loDemasEsUnError()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, motivo);
+        const LineaComandos linea = AnalizarLineaComandos(QStringList{"teclarina"} + argumentos);
+        QVERIFY(!linea.jugar);
+        QCOMPARE(linea.codigo, 2);
+        QVERIFY(linea.salida.isEmpty());
+        QCOMPARE(linea.error, "teclarina: " + motivo + "\n" + kUso + "\n");
+    }
+
+    // The program itself: Qt's options still work, and answering needs no display.
+    void programa_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("help without a display") << QStringList{"--help"} << 0 << kUso << "";
+        QTest::newRow("Qt's -platform before --version")
+            << QStringList{"-platform", "offscreen", "--version"} << 0 << "Teclarina 1.0"
+            << "";
+        QTest::newRow("Qt's --platform after --version")
+            << QStringList{"--version", "--platform", "offscreen"} << 0 << "Teclarina 1.0"
+            << "";
+        QTest::newRow("unknown option without a display")
+            << QStringList{"--nada"} << 2 << ""
+            << "teclarina: opción desconocida «--nada»";
+        QTest::newRow("invalid keyboard")
+            << QStringList{"--teclado=francia"} << 2 << ""
+            << "teclarina: distribución de teclado desconocida «francia» (espana o "
+               "latinoamerica)";
+        QTest::newRow("no display to play on")
+            << QStringList{"--teclado=espana"} << 1 << ""
+            << "Teclarina necesita una pantalla y aquí no hay ninguna; para probarla sin "
+               "pantalla, ejecútala así: xvfb-run -a " TECLARINA_PROGRAMA;
+    }
+    void programa()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, codigo);
+        QFETCH(QString, salida);
+        QFETCH(QString, error);
+        QTemporaryDir ejecucion;
+        QVERIFY(ejecucion.isValid());
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            entorno.remove(QString::fromLatin1(variable));
+        entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
+        QProcess programa;
+        programa.setProcessEnvironment(entorno);
+        programa.start(TECLARINA_PROGRAMA, argumentos);
+        QVERIFY(programa.waitForFinished(30000));
+        const QString salidaReal = QString::fromUtf8(programa.readAllStandardOutput());
+        const QString errorReal = QString::fromUtf8(programa.readAllStandardError());
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa.exitCode(), codigo);
+        QCOMPARE(salidaReal.section(u'\n', 0, 0), salida);
+        QCOMPARE(errorReal.section(u'\n', 0, 0), error);
+        if (codigo == 2)
+            QCOMPARE(errorReal.section(u'\n', 1), kUso + "\n");
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaLineaComandos)
+#include "test_linea_comandos.moc"
