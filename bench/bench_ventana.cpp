@@ -5,12 +5,14 @@
 // measures, in one run:
 //   1. process start to first painted frame, launching the real window, a bare window from
 //      this same binary and a bare window from a Qt-only binary (bench_vacia) as separate
-//      processes, alternating, on the offscreen platform and, when Xvfb is installed, on
-//      xcb under a private Xvfb; medians;
+//      processes, alternating, on the offscreen platform (a 1280x1024 screen, and a
+//      3840x2160 one at scale 2) and, when Xvfb is installed, on xcb under a private Xvfb;
+//      medians;
 //   2. resident memory right after that first frame (medians of the same launches);
 //   3. the cost of one key press on the keyboard widget through to the repainted word and
 //      key, against QLabel::setText of a plain word in a bare window, both followed by the
-//      same processEvents() that paints and flushes the backing store;
+//      same processEvents() that paints and flushes the backing store; also at scale 2 and
+//      in full screen on 3840x2160, against a label of the word label's size and font;
 //   4. idle wake-ups of the GUI thread over a few seconds.
 // Each measurement runs in a child process (this binary with a mode argument), because a
 // process can only ever host one QApplication and one platform.
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaEnum>
@@ -139,17 +142,23 @@ int CodigoTecla(char32_t c)
     return Qt::Key_unknown;
 }
 
-int HijoTeclas(int argc, char* argv[], int porLado)
+int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
 {
     QApplication aplicacion(argc, argv);
     TfrmPrincipal ventana;
     ventana.show();
+    if (pantallaCompleta) {
+        ventana.AlternarPantallaCompleta();
+        EsperarHasta([&] { return ventana.size() == ventana.screen()->geometry().size(); });
+    }
 
-    // The reference: a plain label with the word label's geometry, font and colour.
+    // The reference: a plain label with the word label's geometry, font and colour, in a
+    // bare window of the same size, at the same scale.
     QWidget vacia;
-    vacia.setFixedSize(880, 656);
+    vacia.setFixedSize(ventana.size());
     QLabel etiqueta(&vacia);
-    etiqueta.setGeometry(0, 0, 880, 87);
+    etiqueta.setGeometry(
+        QRect(ventana.lblTexto->mapTo(&ventana, QPoint(0, 0)), ventana.lblTexto->size()));
     etiqueta.setFont(ventana.lblTexto->font());
     etiqueta.setPalette(ventana.lblTexto->palette());
     etiqueta.setAlignment(Qt::AlignCenter);
@@ -236,9 +245,12 @@ int HijoTeclas(int argc, char* argv[], int porLado)
     }
 
     const std::string plataforma = QGuiApplication::platformName().toStdString();
-    std::printf("\nKey press to repainted word and key, in-process, platform %s (%ld presses "
-                "alternating wrong/right, %ld setText)\n",
-                plataforma.c_str(), pulsadas, textosPuestos);
+    std::printf("\nKey press to repainted word and key, in-process, platform %s, window %dx%d at "
+                "factor %.3f, device pixel ratio %.1f%s (%ld presses alternating wrong/right, "
+                "%ld setText)\n",
+                plataforma.c_str(), ventana.width(), ventana.height(), ventana.factorEscala(),
+                ventana.devicePixelRatioF(), pantallaCompleta ? ", full screen" : "", pulsadas,
+                textosPuestos);
     std::printf("  %-34s %9s %9s %9s %9s %12s %12s\n", "us per operation", "median", "mean", "p90",
                 "n", "event part", "paint part");
     auto fila = [](const char* nombre, const Muestras& m) {
@@ -525,7 +537,26 @@ private:
 struct Plataforma {
     std::string nombre;
     std::vector<std::string> entorno;
+    bool arranque = true; // measure start-up and idle too, not only key presses
+    bool pantallaCompleta = false;
 };
+
+// An offscreen screen of `ancho` × `alto` (Qt's own is 800 × 600, too small for the
+// window at its design size), described in a file under `carpeta`.
+std::string PantallaOffscreen(const QTemporaryDir& carpeta, int ancho, int alto)
+{
+    const QString ruta =
+        carpeta.filePath(QStringLiteral("pantalla-%1x%2.json").arg(ancho).arg(alto));
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::WriteOnly))
+        archivo.write(QStringLiteral(R"({"screens": [{"name": "banco", "x": 0, "y": 0, )"
+                                     R"("width": %1, "height": %2, "logicalDpi": 96, )"
+                                     R"("logicalBaseDpi": 96, "dpr": 1}]})")
+                          .arg(ancho)
+                          .arg(alto)
+                          .toUtf8());
+    return "QT_QPA_PLATFORM=offscreen:configfile=" + ruta.toStdString();
+}
 
 // ---------------------------------------------------------------------------------------
 // Parent: start-up runs
@@ -625,7 +656,13 @@ int Orquestar(int rondas, int teclas, double segundos)
     QTemporaryDir ejecucion;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ejecucion.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
-    std::vector<Plataforma> plataformas{{"offscreen", {"QT_QPA_PLATFORM=offscreen"}}};
+    const std::string pantalla1x = PantallaOffscreen(ejecucion, 1280, 1024);
+    const std::string pantalla4k = PantallaOffscreen(ejecucion, 3840, 2160);
+    std::vector<Plataforma> plataformas{
+        {"offscreen 1280x1024", {pantalla1x}},
+        {"offscreen 3840x2160 at 2x", {pantalla4k, "QT_SCALE_FACTOR=2"}},
+        {"offscreen 3840x2160, full screen", {pantalla4k}, false, true},
+    };
     Xvfb xvfb;
     if (!xvfb.display().empty())
         plataformas.push_back({"xcb (Xvfb " + xvfb.display() + ")",
@@ -634,13 +671,17 @@ int Orquestar(int rondas, int teclas, double segundos)
         std::printf("(Xvfb not found or did not start: offscreen only)\n");
 
     bool bien = true;
-    for (const Plataforma& p : plataformas)
-        bien = MedirArranque(p, rondas) && bien;
+    for (const Plataforma& p : plataformas) {
+        if (p.arranque)
+            bien = MedirArranque(p, rondas) && bien;
+    }
 
     const std::string propio = DirectorioPropio() + "/bench_ventana";
     for (const Plataforma& p : plataformas) {
-        const Salida s =
-            Lanzar(propio, {"teclas", std::to_string(teclas)}, p.entorno, 60 + teclas / 20.0);
+        std::vector<std::string> argumentos{"teclas", std::to_string(teclas)};
+        if (p.pantallaCompleta)
+            argumentos.push_back("completa");
+        const Salida s = Lanzar(propio, argumentos, p.entorno, 60 + teclas / 20.0);
         std::string texto = s.texto;
         const auto i = texto.find("resultado-teclas");
         if (i != std::string::npos)
@@ -652,6 +693,8 @@ int Orquestar(int rondas, int teclas, double segundos)
     std::printf("\nIdle for %.0f s after the first frame (wake-ups of the GUI thread)\n", segundos);
     const std::string duracion = std::to_string(segundos);
     for (const Plataforma& p : plataformas) {
+        if (!p.arranque)
+            continue;
         for (const char* variante : {"ventana", "ventana-tecla", "vacia"}) {
             const Salida s =
                 Lanzar(propio, {"reposo", variante, duracion}, p.entorno, segundos + 60);
@@ -671,7 +714,8 @@ int main(int argc, char* argv[])
     if (modo == "ventana" || modo == "vacia")
         return HijoCuadro(argc, argv, entrada, modo == "ventana");
     if (modo == "teclas")
-        return HijoTeclas(argc, argv, argc > 2 ? std::max(100, std::atoi(argv[2])) : 2000);
+        return HijoTeclas(argc, argv, argc > 2 ? std::max(100, std::atoi(argv[2])) : 2000,
+                          argc > 3 && std::string(argv[3]) == "completa");
     if (modo == "captura" && argc > 2)
         return HijoCaptura(argc, argv, QString::fromLocal8Bit(argv[2]),
                            argc > 3 ? QString::fromUtf8(argv[3]) : QString());

@@ -15,6 +15,12 @@ motor::Distribucion ElegirDistribucion(std::optional<motor::Distribucion> opcion
 
 motor::Distribucion DistribucionDeEstePuesto(std::optional<motor::Distribucion> opcion)
 {
-    const QInputMethod* metodo = QGuiApplication::inputMethod();
+    if (opcion)
+        return *opcion;
+    // Qt 6.4's Wayland plugin crashes when asked for the input method's language on a
+    // seat without a keyboard, and Wayland's text input carries no language anyway: there,
+    // the system's language alone decides.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QInputMethod* metodo = wayland ? nullptr : QGuiApplication::inputMethod();
     return ElegirDistribucion(opcion, metodo ? metodo->locale() : QLocale::c(), QLocale::system());
 }

@@ -1,5 +1,6 @@
 // The coach: the hint after a pause, the Caps Lock notice, the progress line, the summary
 // of a finished game and the choice of keyboard.
+#include "Ayudas.h"
 #include "BarraEstado.h"
 #include "BotonBrillante.h"
 #include "DistribucionTeclado.h"
@@ -20,21 +21,6 @@ namespace {
 QString Texto(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
-}
-
-// Runs `accion` on the final dialog as soon as it is open.
-void AlFinal(std::function<void(TfrmMensaje&)> accion)
-{
-    auto* sondeo = new QTimer;
-    sondeo->setInterval(10);
-    QObject::connect(sondeo, &QTimer::timeout, [sondeo, accion] {
-        if (auto* dialogo = qobject_cast<TfrmMensaje*>(QApplication::activeModalWidget())) {
-            sondeo->stop();
-            sondeo->deleteLater();
-            accion(*dialogo);
-        }
-    });
-    sondeo->start();
 }
 
 } // namespace
@@ -166,7 +152,7 @@ private slots:
         ventana->motor().SeleccionarPalabras();
         QString linea;
         QList<TeclaRepaso> teclas;
-        AlFinal([&](TfrmMensaje& dialogo) {
+        AlAbrirse<TfrmMensaje>([&](TfrmMensaje& dialogo) {
             linea = dialogo.lblResumen->text();
             teclas = dialogo.teclasRepaso->teclas();
             QTest::mouseClick(dialogo.AdvGlowButton1, Qt::LeftButton);

@@ -1,5 +1,6 @@
 // The game on a netbook screen (1024 × 600) that cannot hold the window at its design size:
 // everything shrinks by one factor, and full screen, F2 and F11 work from the keyboard.
+#include "Ayudas.h"
 #include "Escala.h"
 #include "EtiquetaMarcado.h"
 #include "ImagenSvg.h"
@@ -17,35 +18,9 @@
 
 namespace {
 
-class RegistroPintado : public QObject {
-public:
-    QRegion pintado;
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Paint)
-            pintado += static_cast<QPaintEvent*>(evento)->region();
-        return false;
-    }
-};
-
 QRect ZonaEnVentana(const QWidget* control)
 {
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-}
-
-// Runs `accion` on the settings dialog as soon as it is open.
-void AlAbrirseConfiguracion(std::function<void(TfrmConfiguracion&)> accion)
-{
-    auto* sondeo = new QTimer;
-    sondeo->setInterval(10);
-    QObject::connect(sondeo, &QTimer::timeout, [sondeo, accion] {
-        if (auto* dialogo = qobject_cast<TfrmConfiguracion*>(QApplication::activeModalWidget())) {
-            sondeo->stop();
-            sondeo->deleteLater();
-            accion(*dialogo);
-        }
-    });
-    sondeo->start();
 }
 
 } // namespace
@@ -141,7 +116,7 @@ private slots:
     {
         QRect zonaDialogo;
         qreal factorDialogo = 0;
-        AlAbrirseConfiguracion([&](TfrmConfiguracion& dialogo) {
+        AlAbrirse<TfrmConfiguracion>([&](TfrmConfiguracion& dialogo) {
             zonaDialogo = dialogo.frameGeometry();
             factorDialogo = escala::Factor(&dialogo);
             dialogo.accept();

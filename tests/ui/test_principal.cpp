@@ -1,5 +1,6 @@
 // The main window driven as a child would: key presses and input-method commits on the
 // focused keyboard, checked on the widgets the window shows.
+#include "Ayudas.h"
 #include "BarraProgreso.h"
 #include "EtiquetaMarcado.h"
 #include "PanelDegradado.h"
@@ -42,17 +43,6 @@ void Teclear(TfrmPrincipal& ventana, QChar c)
 }
 
 // Records the region of every paint of a widget.
-class RegistroPintado : public QObject {
-public:
-    QRegion pintado;
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Paint)
-            pintado += static_cast<QPaintEvent*>(evento)->region();
-        return false;
-    }
-};
-
 } // namespace
 
 class PruebaPrincipal : public QObject {

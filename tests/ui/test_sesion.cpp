@@ -1,5 +1,6 @@
 // Whole sessions through the real dialogs: the settings from the gear, a game played to
 // the congratulation, and each way of leaving it.
+#include "Ayudas.h"
 #include "BarraProgreso.h"
 #include "BotonBrillante.h"
 #include "Deslizador.h"
@@ -20,21 +21,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `accion` on the modal dialog as soon as the window under test opens one.
-template <class Dialogo> void AlAbrirse(std::function<void(Dialogo&)> accion)
-{
-    auto* sondeo = new QTimer;
-    sondeo->setInterval(10);
-    QObject::connect(sondeo, &QTimer::timeout, [sondeo, accion] {
-        if (auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget())) {
-            sondeo->stop();
-            sondeo->deleteLater();
-            accion(*dialogo);
-        }
-    });
-    sondeo->start();
-}
 
 int PanelesVisibles(const TfrmPrincipal& ventana)
 {
