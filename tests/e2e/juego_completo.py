@@ -271,12 +271,18 @@ class Sesion:
         """The program's visible top-level windows: id -> (x, y, width, height)."""
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
                            env=self.entorno, capture_output=True, timeout=20)
-        resultado = {}
-        for id_ in r.stdout.decode().split():
-            g = dict(l.split("=", 1) for l in
-                     self.x(["xdotool", "getwindowgeometry", "--shell", id_]).split())
-            resultado[id_] = tuple(int(g[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-        return resultado
+        return {id_: self.geometria(id_) for id_ in r.stdout.decode().split()}
+
+    def geometria(self, ventana):
+        """A window's area on the screen: (x, y, width, height). Under a window manager
+        that reparents, xdotool counts the frame's offset twice; xwininfo does not."""
+        campos = {}
+        for linea in self.x(["xwininfo", "-id", ventana]).splitlines():
+            if ":" in linea:
+                clave, valor = linea.strip().split(":", 1)
+                campos[clave] = valor.strip()
+        return tuple(int(campos[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                              "Width", "Height"))
 
     # -- waiting
 
@@ -579,7 +585,8 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    faltan = [h for h in ("Xvfb", "xdotool", "setxkbmap", "import") if not shutil.which(h)]
+    faltan = [h for h in ("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")
+              if not shutil.which(h)]
     if faltan:
         print("FAIL: missing tools %s; scripts/setup.sh installs them" % faltan)
         return 1

@@ -40,18 +40,6 @@ def tinta_reloj(r, g, b):  # RGB 31, 57, 115 over the bar's light gradient
     return b > r + 40 and r < 120
 
 
-def geometria(s, ventana):
-    """The client area on the root window: (x, y, width, height). xdotool counts a
-    reparenting window manager's offset twice, xwininfo does not."""
-    campos = {}
-    for linea in s.x(["xwininfo", "-id", ventana]).splitlines():
-        if ":" in linea:
-            clave, valor = linea.strip().split(":", 1)
-            campos[clave] = valor.strip()
-    return tuple(int(campos[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
-                                          "Width", "Height"))
-
-
 def extension_marco(s, ventana):
     """Frame extents (left, right, top, bottom) that the window manager put round it."""
     texto = s.x(["xprop", "-id", ventana, "_NET_FRAME_EXTENTS"])
@@ -85,7 +73,7 @@ def probar(s):
     s.paso("frame and client area fully on the screen, shrunk uniformly")
 
     def en_pantalla():
-        x, y, an, al = geometria(s, s.ventana)
+        x, y, an, al = s.geometria(s.ventana)
         izq, der, arr, aba = extension_marco(s, s.ventana)
         marco = (x - izq, y - arr, an + izq + der, al + arr + aba)
         dentro = (marco[0] >= 0 and marco[1] >= 0 and marco[0] + marco[2] <= PANTALLA[0]
@@ -94,7 +82,7 @@ def probar(s):
         return dentro and uniforme and arr > 0, "client %s frame %s" % ((x, y, an, al), marco)
 
     s.esperar("the framed window inside 1024x600, title bar included", en_pantalla)
-    x, y, an, al = geometria(s, s.ventana)
+    x, y, an, al = s.geometria(s.ventana)
     s.origen = (x, y)
     f = an / ANCHO
     print("factor %.4f, client %dx%d at %d,%d" % (f, an, al, x, y))
@@ -120,7 +108,7 @@ def probar(s):
         return len(dialogos) == 1, "windows %s" % sorted(v.values())
 
     s.esperar("the settings dialog", dialogo)
-    d = geometria(s, next(k for k, g in s.ventanas().items()
+    d = s.geometria(next(k for k, g in s.ventanas().items()
                           if k != s.ventana and g[2] < PANTALLA[0] and g[3] < PANTALLA[1]))
     if d[0] < 0 or d[1] < 0 or d[0] + d[2] > PANTALLA[0] or d[1] + d[3] > PANTALLA[1]:
         raise Fallo("the dialog %s is not fully on the screen" % (d,))

@@ -202,10 +202,14 @@ def caso_atenuado(s):
 
 
 def esperar_claro(s, antes):
-    """Waits for every tile to look as in `antes` again: no overlay left over the game."""
-    return s.esperar_pantalla("the game bright again", lambda img: (
-        not jc.paneles_cambiados(img, antes),
-        "tiles %s differ" % jc.paneles_cambiados(img, antes)))
+    """Waits for every tile to look exactly as in `antes` again: no overlay left over the
+    game, not even in a corner the window has yet to repaint (without a compositor, what a
+    window that goes away covered keeps its dimmed pixels until the game repaints them)."""
+    def claro(img):
+        restos = [n for n in range(1, 25) if img.diferencia(antes, jc.rect_panel(n)) > 2]
+        return not restos, "tiles %s differ" % restos
+
+    return s.esperar_pantalla("the game bright again", claro)
 
 
 def esperar_paneles(s, inicio, n):
