@@ -29,9 +29,6 @@ BarraEstado::BarraEstado(QWidget* padre) : QWidget(padre)
     pintarProgreso_.setInterval(kDemoraProgresoMs);
     connect(&pintarProgreso_, &QTimer::timeout, this, &BarraEstado::PintarProgreso);
     textoReloj_ = QTime::currentTime().toString("HH:mm:ss");
-    for (QStaticText* texto : {&estaticoReloj_, &estaticoProgreso_, &estaticoAviso_})
-        texto->setTextFormat(Qt::PlainText);
-    estaticoReloj_.setText(textoReloj_);
 }
 
 void BarraEstado::showEvent(QShowEvent* evento)
@@ -52,7 +49,6 @@ void BarraEstado::Tictac()
     const QString texto = ahora.toString("HH:mm:ss");
     if (texto != textoReloj_) {
         textoReloj_ = texto;
-        estaticoReloj_.setText(texto);
         update(ZonaReloj());
     }
     // Next wake-up just after the coming second, whatever this one was late by.
@@ -89,11 +85,11 @@ void BarraEstado::FijarProgreso(const QString& texto)
 
 void BarraEstado::PintarProgreso()
 {
-    if (estaticoProgreso_.text() == textoProgreso_)
+    if (progresoMostrado_ == textoProgreso_)
         return;
     // The separator left of the progress comes and goes with it.
-    const bool separador = estaticoProgreso_.text().isEmpty() != textoProgreso_.isEmpty();
-    estaticoProgreso_.setText(textoProgreso_);
+    const bool separador = progresoMostrado_.isEmpty() != textoProgreso_.isEmpty();
+    progresoMostrado_ = textoProgreso_;
     update(separador ? ZonaProgreso().adjusted(-1, 0, 0, 0) : ZonaProgreso());
 }
 
@@ -102,7 +98,6 @@ void BarraEstado::FijarAviso(const QString& texto)
     if (texto == textoAviso_)
         return;
     textoAviso_ = texto;
-    estaticoAviso_.setText(texto);
     update(ZonaAviso());
 }
 
@@ -111,7 +106,7 @@ void BarraEstado::FijarAviso(const QString& texto)
 const QPixmap& BarraEstado::Fondo()
 {
     const qreal escala = devicePixelRatioF();
-    const bool conSeparador = !estaticoProgreso_.text().isEmpty();
+    const bool conSeparador = !progresoMostrado_.isEmpty();
     if (fondo_.size() == size() * escala && fondo_.devicePixelRatio() == escala &&
         fondoConSeparador_ == conSeparador)
         return fondo_;
@@ -133,19 +128,6 @@ const QPixmap& BarraEstado::Fondo()
     return fondo_;
 }
 
-void BarraEstado::Dibujar(QPainter& pintor, const QRect& zona, Qt::Alignment alineacion,
-                          QStaticText& texto)
-{
-    if (texto.text().isEmpty())
-        return;
-    texto.prepare(QTransform(), pintor.font());
-    const QSizeF medida = texto.size();
-    const qreal x = alineacion & Qt::AlignLeft ? zona.left()
-                                               : zona.left() + (zona.width() - medida.width()) / 2;
-    pintor.drawStaticText(
-        QPointF(qRound(x), qRound(zona.top() + (zona.height() - medida.height()) / 2)), texto);
-}
-
 void BarraEstado::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
@@ -156,12 +138,13 @@ void BarraEstado::paintEvent(QPaintEvent* evento)
 
     pintor.setPen(kTexto);
     if (parte.intersects(ZonaReloj()))
-        Dibujar(pintor, ZonaReloj(), Qt::AlignHCenter, estaticoReloj_);
-    if (parte.intersects(ZonaProgreso()))
-        Dibujar(pintor, ZonaProgreso(), Qt::AlignHCenter, estaticoProgreso_);
-    if (parte.intersects(ZonaAviso())) {
+        pintor.drawText(ZonaReloj(), Qt::AlignCenter, textoReloj_);
+    if (parte.intersects(ZonaProgreso()) && !progresoMostrado_.isEmpty())
+        pintor.drawText(ZonaProgreso(), Qt::AlignCenter, progresoMostrado_);
+    if (parte.intersects(ZonaAviso()) && !textoAviso_.isEmpty()) {
         const int sangria = qRound(escala::Medida(this, kSangria));
         pintor.setPen(kTextoAviso);
-        Dibujar(pintor, ZonaAviso().adjusted(sangria, 0, 0, 0), Qt::AlignLeft, estaticoAviso_);
+        pintor.drawText(ZonaAviso().adjusted(sangria, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        textoAviso_);
     }
 }

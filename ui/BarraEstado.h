@@ -4,7 +4,6 @@
 // on the second, and repaints only the clock; a new text repaints only its own panel.
 // TextoProgreso() is the text at once; its panel shows it within 50 ms.
 #include <QPixmap>
-#include <QStaticText>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -34,14 +33,13 @@ private:
     void Tictac();
     void PintarProgreso();
     const QPixmap& Fondo();
-    void Dibujar(QPainter& pintor, const QRect& zona, Qt::Alignment alineacion, QStaticText& texto);
 
     QTimer reloj_;
     QTimer pintarProgreso_;
     QString textoReloj_;
     QString textoProgreso_;
     QString textoAviso_;
-    QStaticText estaticoReloj_, estaticoProgreso_, estaticoAviso_;
+    QString progresoMostrado_; // what the panel shows: the progress of 50 ms ago at most
     QPixmap fondo_;
     bool fondoConSeparador_ = false;
 };

@@ -21,6 +21,10 @@ int Redondear(qreal valor)
 void AplicarControl(QWidget* control, qreal factor, QPoint origen)
 {
     if (!control->property(kZona).isValid()) {
+        // Never scaled: it is at its design already, and at factor 1 it stays so. (Most
+        // windows open at factor 1; this keeps their start as cheap as before.)
+        if (factor == 1 && origen.isNull())
+            return;
         control->setProperty(kZona, control->geometry());
         control->setProperty(kFuente, control->font());
     }

@@ -141,6 +141,8 @@ void TfrmPrincipal::FormCreate()
 
 void TfrmPrincipal::FijarDistribucion(motor::Distribucion distribucion)
 {
+    if (distribucion == motor_->distribucion())
+        return;
     motor_->FijarDistribucion(distribucion);
     pnlBotones->FijarTabla(motor::TablaTeclado(distribucion));
 }
