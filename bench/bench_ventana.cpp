@@ -166,6 +166,8 @@ int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
     vacia.show();
 
     ContadorPintadas pintadas{ventana.lblTexto, ventana.pnlBotones, &etiqueta};
+    // In full screen the word was painted already, while the window grew.
+    ventana.lblTexto->update();
     if (!EsperarHasta([&] {
             return pintadas.cuenta[ventana.lblTexto] > 0 && pintadas.cuenta[&etiqueta] > 0;
         })) {

@@ -3,12 +3,16 @@
 #include "Accesibilidad.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
 
 namespace {
+
+// The largest glyphs, in device pixels, that Qt's raster engine takes from its glyph cache.
+constexpr int kMayorGlifoEnCache = 64;
 
 // Value of `atributo="..."` inside a tag's text, or an empty view.
 QStringView Atributo(QStringView etiqueta, QStringView atributo)
@@ -147,6 +151,14 @@ void EtiquetaMarcado::Maquetar()
     linea_.endLayout();
     anchoTexto_ = linea.isValid() ? linea.naturalTextWidth() : 0;
     glifos_ = linea_.glyphRuns();
+    // Large type is drawn as outlines, not from the glyph cache, and an outline costs its
+    // whole length even where it is clipped away: there each run of colour draws only the
+    // glyphs of its own characters (and their neighbours, for overhangs and ligatures).
+    glifosPorCaracter_.clear();
+    if (QFontInfo(fuente).pixelSize() * devicePixelRatioF() > kMayorGlifoEnCache) {
+        for (qsizetype i = 0; i < plano.size(); ++i)
+            glifosPorCaracter_.push_back(linea_.glyphRuns(int(i), 1));
+    }
     bordes_.clear();
     for (qsizetype i = 0; i <= plano.size(); ++i)
         bordes_.push_back(linea.isValid() ? linea.cursorToX(int(i)) : 0);
@@ -184,8 +196,18 @@ void EtiquetaMarcado::paintEvent(QPaintEvent*)
             pintor.setClipRect(QRect(izquierda, zona.top(), derecha - izquierda, zona.height()));
         }
         pintor.setPen(tramo.color);
-        for (const QGlyphRun& glifos : glifos_)
-            pintor.drawGlyphRun(origen, glifos);
+        if (glifosPorCaracter_.empty()) {
+            for (const QGlyphRun& glifos : glifos_)
+                pintor.drawGlyphRun(origen, glifos);
+        } else {
+            const qsizetype primero = std::max<qsizetype>(desde - 1, 0);
+            const qsizetype ultimo =
+                std::min<qsizetype>(hasta + 1, qsizetype(glifosPorCaracter_.size()));
+            for (qsizetype c = primero; c < ultimo; ++c) {
+                for (const QGlyphRun& glifos : glifosPorCaracter_[std::size_t(c)])
+                    pintor.drawGlyphRun(origen, glifos);
+            }
+        }
         desde = hasta;
     }
 }

@@ -51,7 +51,8 @@ private:
     ParrafoMarcado parrafo_;
     QTextLayout linea_;
     bool lineaValida_ = false;
-    QList<QGlyphRun> glifos_;   // the whole word, from the line's top left
+    QList<QGlyphRun> glifos_;                         // the whole word, from the line's top left
+    std::vector<QList<QGlyphRun>> glifosPorCaracter_; // in large type only: each character's
     std::vector<qreal> bordes_; // x of each character boundary, from the line's left
     qreal anchoTexto_ = 0;
     int altoLinea_ = 0;

@@ -75,14 +75,22 @@ private slots:
     }
 
     // Every run is painted in its own colour, in order, whether the word is new or the
-    // same word recoloured after a key press.
+    // same word recoloured after a key press; in ordinary type, and in the large type of a
+    // full screen, which Qt draws as outlines.
+    void pintaCadaTramoEnSuColor_data()
+    {
+        QTest::addColumn<int>("pixeles");
+        QTest::newRow("57 pixels") << 57;
+        QTest::newRow("190 pixels, full screen") << 190;
+    }
     void pintaCadaTramoEnSuColor()
     {
+        QFETCH(int, pixeles);
         const QColor verde(0, 128, 0), rojo(255, 0, 0), azul(0, 0, 128);
         EtiquetaMarcado etiqueta;
-        etiqueta.resize(600, 90);
+        etiqueta.resize(600 * pixeles / 57, 90 * pixeles / 57);
         QFont fuente("Liberation Sans");
-        fuente.setPixelSize(57);
+        fuente.setPixelSize(pixeles);
         etiqueta.setFont(fuente);
         QPalette paleta = etiqueta.palette();
         paleta.setColor(QPalette::WindowText, azul);
