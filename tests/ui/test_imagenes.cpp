@@ -26,28 +26,39 @@ private slots:
     {
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QSize>("tamano");
-        QTest::newRow("engranaje 51") << ":/imagenes/engranaje.svg" << QSize(51, 51);
-        QTest::newRow("engranaje 81") << ":/imagenes/engranaje.svg" << QSize(81, 81);
-        QTest::newRow("mano izquierda") << ":/imagenes/mano_izquierda.svg" << QSize(105, 100);
-        QTest::newRow("mano derecha") << ":/imagenes/mano_derecha.svg" << QSize(105, 100);
-        QTest::newRow("pulgar") << ":/imagenes/pulgar.svg" << QSize(220, 220);
-        QTest::newRow("recompensa") << ":/imagenes/recompensa.svg" << QSize(880, 314);
+        QTest::addColumn<qreal>("escala");
+        const QList<std::pair<QString, QSize>> imagenes{
+            {":/imagenes/engranaje.svg", {51, 51}},
+            {":/imagenes/engranaje.svg", {81, 81}},
+            {":/imagenes/mano_izquierda.svg", {105, 100}},
+            {":/imagenes/mano_derecha.svg", {105, 100}},
+            {":/imagenes/pulgar.svg", {220, 220}},
+            {":/imagenes/recompensa.svg", {880, 314}}};
+        for (const qreal escala : {1.0, 2.0}) {
+            for (const auto& [ruta, tamano] : imagenes)
+                QTest::addRow("%s %dx%d at %gx", qPrintable(ruta.section('/', -1)), tamano.width(),
+                              tamano.height(), escala)
+                    << ruta << tamano << escala;
+        }
     }
     void preparadaIgualQueSvg()
     {
         QFETCH(QString, ruta);
         QFETCH(QSize, tamano);
+        QFETCH(qreal, escala);
         QString crudo = ruta;
         crudo.chop(4);
-        QVERIFY(
-            QResource(
-                QStringLiteral("%1-%2x%3.raw").arg(crudo).arg(tamano.width()).arg(tamano.height()))
-                .isValid());
+        const QSize pixeles = tamano * escala;
+        QVERIFY(QResource(QStringLiteral("%1-%2x%3.raw")
+                              .arg(crudo)
+                              .arg(pixeles.width())
+                              .arg(pixeles.height()))
+                    .isValid());
 
-        const QImage preparada = imagenes::Dibujo(ruta, tamano, 1);
-        const QImage svg = imagenes::DibujoSvg(ruta, tamano, 1);
-        QCOMPARE(preparada.size(), tamano);
-        QCOMPARE(preparada.devicePixelRatio(), 1.0);
+        const QImage preparada = imagenes::Dibujo(ruta, tamano, escala);
+        const QImage svg = imagenes::DibujoSvg(ruta, tamano, escala);
+        QCOMPARE(preparada.size(), pixeles);
+        QCOMPARE(preparada.devicePixelRatio(), escala);
         QCOMPARE(preparada.convertToFormat(QImage::Format_ARGB32_Premultiplied), svg);
         QVERIFY(TieneAlgoPintado(svg));
     }
