@@ -5,9 +5,23 @@
 #include <QObject>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTest>
 #include <QTimer>
 
+#include "untPrincipal.h"
+
 #include <functional>
+#include <memory>
+
+// A main window, shown, for a test to drive; null when it never appeared.
+inline std::unique_ptr<TfrmPrincipal> VentanaMostrada()
+{
+    auto ventana = std::make_unique<TfrmPrincipal>();
+    ventana->show();
+    if (!QTest::qWaitForWindowExposed(ventana.get()))
+        return nullptr;
+    return ventana;
+}
 
 // Runs `accion` on the modal dialog as soon as the window under test opens one.
 template <class Dialogo> void AlAbrirse(std::function<void(Dialogo&)> accion)

@@ -51,9 +51,8 @@ class PruebaCoach : public QObject {
 private slots:
     void init()
     {
-        ventana = std::make_unique<TfrmPrincipal>();
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        ventana = VentanaMostrada();
+        QVERIFY(ventana);
     }
     void cleanup() { ventana.reset(); }
 

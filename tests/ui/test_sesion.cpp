@@ -70,9 +70,8 @@ class PruebaSesion : public QObject {
 private slots:
     void init()
     {
-        ventana = std::make_unique<TfrmPrincipal>();
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        ventana = VentanaMostrada();
+        QVERIFY(ventana);
     }
     void cleanup() { ventana.reset(); }
 
