@@ -78,6 +78,7 @@ for _ in 1 2 3 4 5; do xdotool type --delay 20 whisky; done
 xdotool type --delay 20 whi
 sleep 0.6 # let the last right key's flash end, so only the wrong key shows
 xdotool key x
+sleep 0.1 # the status bar shows the new share of right keys within 50 ms
 mkdir -p "$(dirname "$salida")"
 import -window "$ventana" "$salida"
 echo "saved $salida"
