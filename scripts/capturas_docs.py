@@ -18,24 +18,19 @@ import time
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(RAIZ / "tests" / "e2e"))
-from juego_completo import BOTON_ACEPTAR, ENGRANAJE, Sesion  # noqa: E402
+from juego_completo import Sesion  # noqa: E402
+from ventanas_wm import SesionWm  # noqa: E402
 
 DOCS = RAIZ / "docs"
 
 
-def arrancar(s, pantalla="1280x1024", gestor=False, entorno=None, distribucion="es"):
+def arrancar(s, pantalla="1280x1024", entorno=None, distribucion="es", idioma=None):
     s.pantalla = pantalla
     s.arrancar_x()
     s.x(["setxkbmap", distribucion])
     s.entorno.update(entorno or {})
-    if "LANG" in (entorno or {}):
-        # LC_ALL would hide the language from the program.
-        s.entorno.pop("LC_ALL", None)
-        s.entorno["LC_CTYPE"] = "C.UTF-8"
-    if gestor:
-        s.gestor = subprocess.Popen(["openbox"], env=s.entorno, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
-        time.sleep(1.5)
+    if idioma:
+        s.idioma(idioma)
     s.arrancar_programa()
     s.esperar("the main window", lambda: (len(s.ventanas()) >= 1, "none"), tiempo=30)
     s.ventana = next(iter(s.ventanas()))
@@ -52,23 +47,12 @@ def guardar(s, nombre, ventana=None):
     print("saved", destino)
 
 
-def elegir_w(s):
-    s.clic(s.origen, ENGRANAJE)
-    dx, dy, _, _ = s.esperar_dialogo()
-    s.teclas("w")
-    s.clic((dx, dy), BOTON_ACEPTAR)
-    s.esperar_sin_dialogo()
-    s.enfocar()
-
-
-def sesion(programa, funcion):
-    s = Sesion(programa, DOCS)
-    s.gestor = None
+def sesion(programa, funcion, gestor=False):
+    """Runs `funcion` on a fresh display; `gestor`: with openbox managing the windows."""
+    s = SesionWm(programa, DOCS, None) if gestor else Sesion(programa, DOCS)
     try:
         funcion(s)
     finally:
-        if s.gestor:
-            s.gestor.terminate()
         s.cerrar()
 
 
@@ -77,7 +61,7 @@ def main():
                                else RAIZ / "build" / "app" / "teclarina")
 
     def netbook(s):
-        arrancar(s, "1024x600", gestor=True)
+        arrancar(s, "1024x600")
         guardar(s, "pantalla-1024x600.png")
 
     def completa(s):
@@ -92,14 +76,14 @@ def main():
 
     def pista(s):
         arrancar(s)
-        elegir_w(s)
+        s.elegir_letra_w()
         s.escribir("whis")
         time.sleep(3.0 + 0.6)  # the hint, near the top of its first pulse
         guardar(s, "pista.png", s.ventana)
 
     def bloq(s):
         arrancar(s)
-        elegir_w(s)
+        s.elegir_letra_w()
         s.teclas("Caps_Lock", "w", "h")
         time.sleep(0.7)
         guardar(s, "bloq-mayus.png", s.ventana)
@@ -107,7 +91,7 @@ def main():
 
     def resumen(s):
         arrancar(s)
-        elegir_w(s)
+        s.elegir_letra_w()
         s.escribir("qwhiskky")
         s.escribir("wjhisky" * 1)
         for _ in range(22):
@@ -117,13 +101,13 @@ def main():
         guardar(s, "resumen.png")
 
     def latam(s):
-        arrancar(s, distribucion="latam", entorno={"LANG": "es_MX.UTF-8"})
+        arrancar(s, distribucion="latam", idioma="es_MX.UTF-8")
         guardar(s, "teclado-latinoamerica.png", s.ventana)
 
     pedidas = sys.argv[2:]
     for funcion in (netbook, completa, doble, pista, bloq, resumen, latam):
         if not pedidas or funcion.__name__ in pedidas:
-            sesion(programa, funcion)
+            sesion(programa, funcion, gestor=funcion is netbook)
 
 
 if __name__ == "__main__":

@@ -11,14 +11,12 @@ are not Spain's.
 
 import os
 import pathlib
-import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from juego_completo import (ANCHO, ALTO, COMBO_LETRA, BOTON_ACEPTAR, ENGRANAJE,  # noqa: E402
-                            Fallo, Sesion, rojo)
+from juego_completo import (ANCHO, ALTO, Fallo,  # noqa: E402
+                             Sesion, ejecutar, faltan_herramientas, rojo)
 
 TECLADO = (101, 88)
 
@@ -52,8 +50,7 @@ LEYENDAS_ESPANA = {}
 def arrancar(s, distribucion, idioma):
     s.arrancar_x()
     s.x(["setxkbmap", distribucion])
-    s.entorno.update(LANG=idioma, LC_CTYPE="C.UTF-8")
-    s.entorno.pop("LC_ALL", None)
+    s.idioma(idioma)
     s.arrancar_programa()
     s.esperar("the main window",
               lambda: (len(s.ventanas()) == 1, "windows %s" % s.ventanas()), tiempo=30)
@@ -65,23 +62,13 @@ def arrancar(s, distribucion, idioma):
     s.enfocar()
 
 
-def elegir_w(s):
-    """Settings: Letra W, so that the word is always "whisky"."""
-    s.clic(s.origen, ENGRANAJE)
-    dx, dy, _, _ = s.esperar_dialogo()
-    s.teclas("w")
-    s.clic((dx, dy), BOTON_ACEPTAR)
-    s.esperar_sin_dialogo()
-    s.enfocar()
-
-
 def espana(s):
     s.paso("Spain: start with setxkbmap es")
     arrancar(s, "es", "es_ES.UTF-8")
     img = s.juego()
     for zona in (DERECHA_DE_P, DERECHA_DE_ENE):
         LEYENDAS_ESPANA[zona] = img
-    elegir_w(s)
+    s.elegir_letra_w()
 
     s.paso("Caps Lock on, then a letter: the notice and Bloq. lit")
     antes = s.juego()
@@ -116,7 +103,6 @@ def espana(s):
     d = max(ahora.diferencia(antes, zona, 1) for zona in anillo(otra))
     if d > 5:
         raise Fallo("an outline round W too (mean change %.1f)" % d)
-    s.cerrar()
 
 
 def latinoamerica(s):
@@ -138,34 +124,20 @@ def latinoamerica(s):
             break
     else:
         raise Fallo("no red flash on the key right of the accent key (%d red pixels)" % vista)
-    s.cerrar()
 
 
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    faltan = [h for h in ("Xvfb", "xdotool", "setxkbmap", "import") if not shutil.which(h)]
-    if faltan:
-        print("FAIL: missing tools %s; scripts/setup.sh installs them" % faltan)
+    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")):
         return 1
     programa = os.path.abspath(sys.argv[1])
     salida = pathlib.Path(sys.argv[2])
     for prueba in (espana, latinoamerica):
-        s = Sesion(programa, salida)
-        try:
-            prueba(s)
-        except (Fallo, subprocess.TimeoutExpired) as e:
-            print("FAIL at step \"%s\": %s" % (s.paso_actual, e))
-            if s.entorno:
-                try:
-                    print("screenshot:", s.guardar("fallo_" + prueba.__name__))
-                except Exception as otro:
-                    print("no screenshot:", otro)
+        if ejecutar(Sesion(programa, salida), prueba, prueba.__name__ + " passed",
+                    "fallo_" + prueba.__name__):
             return 1
-        finally:
-            s.cerrar()
-    print("coach and layouts passed")
     return 0
 
 

@@ -323,6 +323,20 @@ class Sesion:
                      lambda: (list(self.ventanas()) == [self.ventana],
                               "windows %s" % sorted(self.ventanas().values())))
 
+    def idioma(self, nombre):
+        """Starts the program in a language (LANG), as a child's system would set it."""
+        self.entorno.update(LANG=nombre, LC_CTYPE="C.UTF-8")
+        self.entorno.pop("LC_ALL", None)  # it would hide the language from the program
+
+    def elegir_letra_w(self):
+        """Settings from the gear: "Letra W", so that the word is always "whisky"."""
+        self.clic(self.origen, ENGRANAJE)
+        dx, dy, _, _ = self.esperar_dialogo()
+        self.teclas("w")
+        self.clic((dx, dy), BOTON_ACEPTAR)
+        self.esperar_sin_dialogo()
+        self.enfocar()
+
     def paso(self, nombre):
         self.paso_actual = nombre
         print("--", nombre, flush=True)
@@ -581,25 +595,27 @@ def jugar(s):
             raise Fallo("the program reported %r" % indicio)
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    faltan = [h for h in ("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")
-              if not shutil.which(h)]
+def faltan_herramientas(herramientas):
+    """Says which of the tools a test needs are missing; True when any is."""
+    faltan = [h for h in herramientas if not shutil.which(h)]
     if faltan:
         print("FAIL: missing tools %s; scripts/setup.sh installs them" % faltan)
-        return 1
-    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
+    return bool(faltan)
+
+
+def ejecutar(s, prueba, logrado, captura="fallo"):
+    """Runs prueba(s) and closes the session. On a failure it prints the step and why, and
+    keeps a screenshot and the program's output in the session's output folder. Returns
+    the exit status for the test."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     inicio = time.monotonic()
     try:
-        jugar(s)
+        prueba(s)
     except (Fallo, subprocess.TimeoutExpired) as e:
         print("FAIL at step \"%s\": %s" % (s.paso_actual, e))
         if s.entorno:
             try:
-                print("screenshot:", s.guardar("fallo"))
+                print("screenshot:", s.guardar(captura))
             except Exception as otro:  # the display itself may be gone
                 print("no screenshot:", otro)
         salida = s.salida_programa()
@@ -610,8 +626,18 @@ def main():
         return 1
     finally:
         s.cerrar()
-    print("whole game played in %.1f s" % (time.monotonic() - inicio))
+    print("%s in %.1f s" % (logrado, time.monotonic() - inicio))
     return 0
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")):
+        return 1
+    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
+    return ejecutar(s, jugar, "whole game played")
 
 
 if __name__ == "__main__":

@@ -10,14 +10,13 @@ typed through the settings chosen from the keyboard (F2) still counted.
 
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from juego_completo import (ANCHO, ALTO, Fallo, Sesion, azul_barra, azul_marino,  # noqa: E402
-                            morir_con_el_padre)
+from juego_completo import (ANCHO, ALTO, Fallo, azul_barra, azul_marino,  # noqa: E402
+                            ejecutar, faltan_herramientas)
+from ventanas_wm import SesionWm  # noqa: E402
 
 PANTALLA = (1024, 600)
 # Design regions (client coordinates at factor 1): (left, top, width, height).
@@ -52,11 +51,6 @@ def probar(s):
     s.paso("start Xvfb at 1024x600 with openbox, then the program")
     s.pantalla = "%dx%d" % PANTALLA
     s.arrancar_x()
-    s.gestor = subprocess.Popen(["openbox"], env=s.entorno, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, preexec_fn=morir_con_el_padre)
-    s.esperar("openbox to manage the screen",
-              lambda: ("_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                       s.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), "no window manager"))
     s.arrancar_programa()
 
     def ventana_principal():
@@ -139,27 +133,11 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    faltan = [h for h in ("Xvfb", "xdotool", "setxkbmap", "import", "openbox", "xprop",
-                          "xwininfo")
-              if not shutil.which(h)]
-    if faltan:
-        print("FAIL: missing tools %s; scripts/setup.sh installs them" % faltan)
+    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "openbox", "xprop",
+                            "xwininfo")):
         return 1
-    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
-    s.gestor = None
-    try:
-        probar(s)
-    except (Fallo, subprocess.TimeoutExpired) as e:
-        print("FAIL at step \"%s\": %s" % (s.paso_actual, e))
-        if s.entorno:
-            print("screenshot:", s.guardar("fallo"))
-        return 1
-    finally:
-        if s.gestor:
-            s.gestor.terminate()
-        s.cerrar()
-    print("netbook screen passed")
-    return 0
+    s = SesionWm(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]), None)
+    return ejecutar(s, probar, "netbook screen passed")
 
 
 if __name__ == "__main__":

@@ -20,8 +20,6 @@ OUTPUT_DIR receives the screenshots of a failing step and the program's output.
 import ctypes
 import os
 import pathlib
-import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -282,32 +280,11 @@ def main():
     caso = sys.argv[3]
     compositor = COMPOSITORES[caso]
     herramientas = ["Xvfb", "xdotool", "setxkbmap", "import", "openbox"]
-    faltan = [h for h in herramientas + (compositor or [])[:1] if not shutil.which(h)]
-    if faltan:
-        print("FAIL: missing tools %s; scripts/setup.sh installs them" % faltan)
+    if jc.faltan_herramientas(herramientas + (compositor or [])[:1]):
         return 1
     s = SesionWm(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]) / caso, compositor)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    inicio = time.monotonic()
-    try:
-        (caso_destruida if caso == "destruida" else caso_atenuado)(s)
-    except (jc.Fallo, subprocess.TimeoutExpired) as e:
-        print("FAIL at step \"%s\": %s" % (s.paso_actual, e))
-        if s.entorno:
-            try:
-                print("screenshot:", s.guardar("fallo"))
-            except Exception as otro:  # the display itself may be gone
-                print("no screenshot:", otro)
-        salida = s.salida_programa()
-        if salida:
-            s.salida.mkdir(parents=True, exist_ok=True)
-            (s.salida / "programa.log").write_text(salida)
-            print("program output (tail):\n" + salida[-3000:])
-        return 1
-    finally:
-        s.cerrar()
-    print("%s passed in %.1f s" % (caso, time.monotonic() - inicio))
-    return 0
+    return jc.ejecutar(s, caso_destruida if caso == "destruida" else caso_atenuado,
+                       "%s passed" % caso)
 
 
 if __name__ == "__main__":

@@ -42,7 +42,6 @@ void Teclear(TfrmPrincipal& ventana, QChar c)
     }
 }
 
-// Records the region of every paint of a widget.
 } // namespace
 
 class PruebaPrincipal : public QObject {
