@@ -212,23 +212,31 @@ void TfrmPrincipal::AlternarPantallaCompleta()
     }
 }
 
+// FormCreate fitted the window already; from its first showing on, it follows its screen.
+// (Shown again after being minimised, it stays where the child left it.)
 void TfrmPrincipal::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    if (windowHandle() && !conexionPantalla_)
+    if (windowHandle() && !conexionPantalla_) {
         conexionPantalla_ =
             connect(windowHandle(), &QWindow::screenChanged, this, &TfrmPrincipal::SeguirPantalla);
-    SeguirPantalla(screen());
+        VigilarArea(screen());
+    }
 }
 
-// Another screen, or a screen whose work area changed: fit the window to it again.
+// Another screen: fit the window to it, and follow its work area.
 void TfrmPrincipal::SeguirPantalla(QScreen* pantalla)
+{
+    VigilarArea(pantalla);
+    AjustarAPantalla();
+}
+
+void TfrmPrincipal::VigilarArea(QScreen* pantalla)
 {
     disconnect(conexionArea_);
     if (pantalla)
         conexionArea_ = connect(pantalla, &QScreen::availableGeometryChanged, this,
                                 &TfrmPrincipal::AjustarAPantalla);
-    AjustarAPantalla();
 }
 
 void TfrmPrincipal::moveEvent(QMoveEvent* evento)
@@ -249,6 +257,15 @@ void TfrmPrincipal::FormKeyPress(char32_t tecla)
 {
     motor_->ProcesarTecla(tecla);
     MostrarProgreso();
+}
+
+// Typed text, one character at a time, whether a key or the input method brought it.
+void TfrmPrincipal::Teclear(const QString& texto, bool mayusPulsada)
+{
+    for (char32_t c : texto.toUcs4()) {
+        VigilarBloqMayus(c, mayusPulsada);
+        FormKeyPress(c);
+    }
 }
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
@@ -274,23 +291,17 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         const QString texto = tecla->text();
         if (texto.isEmpty())
             return QWidget::eventFilter(objeto, evento);
-        const bool mayus = tecla->modifiers() & Qt::ShiftModifier;
-        for (char32_t c : texto.toUcs4()) {
-            VigilarBloqMayus(c, mayus);
-            FormKeyPress(c);
-        }
+        Teclear(texto, tecla->modifiers() & Qt::ShiftModifier);
         return true;
     }
     if (evento->type() == QEvent::InputMethod) {
         // Accented letters typed with a dead key arrive as committed text; a lone dead
         // key commits nothing and so does nothing.
         auto* entrada = static_cast<QInputMethodEvent*>(evento);
-        const bool mayus = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-        if (!entrada->commitString().isEmpty())
+        if (!entrada->commitString().isEmpty()) {
             pista->TeclaPulsada();
-        for (char32_t c : entrada->commitString().toUcs4()) {
-            VigilarBloqMayus(c, mayus);
-            FormKeyPress(c);
+            Teclear(entrada->commitString(),
+                    QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
         }
         entrada->accept();
         return true;

@@ -65,6 +65,8 @@ private:
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
     void SeguirPantalla(QScreen* pantalla);
+    void VigilarArea(QScreen* pantalla);
+    void Teclear(const QString& texto, bool mayusPulsada);
     // A typed character's case, with Shift held or not, tells whether Caps Lock is on.
     void VigilarBloqMayus(char32_t tecla, bool mayusPulsada);
     void MostrarProgreso();
