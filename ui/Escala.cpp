@@ -53,11 +53,6 @@ QRect Mapear(const QRect& diseno, qreal factor, QPoint origen)
     return QRect(izquierda, arriba, derecha - izquierda, abajo - arriba).translated(origen);
 }
 
-QRectF Mapear(const QRectF& diseno, qreal factor)
-{
-    return {diseno.topLeft() * factor, diseno.size() * factor};
-}
-
 qreal Factor(const QWidget* control)
 {
     const QVariant factor = control ? control->property(kFactor) : QVariant();

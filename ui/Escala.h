@@ -14,7 +14,6 @@ namespace escala {
 // `diseno` at `factor`, shifted by `origen`. Edges are rounded, not sizes, so areas that
 // touch in the design still touch.
 QRect Mapear(const QRect& diseno, qreal factor, QPoint origen = {});
-QRectF Mapear(const QRectF& diseno, qreal factor);
 
 // The factor of the window that `control` lies in (1 until one was applied).
 qreal Factor(const QWidget* control);
