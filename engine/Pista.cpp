@@ -7,32 +7,6 @@ namespace motor {
 
 namespace {
 
-enum class Acento { Ninguno, Agudo, Dieresis };
-
-struct Descompuesto {
-    char32_t base;
-    Acento acento;
-};
-
-Descompuesto Descomponer(char32_t k)
-{
-    switch (k) {
-    case U'á': return {U'a', Acento::Agudo};
-    case U'é': return {U'e', Acento::Agudo};
-    case U'í': return {U'i', Acento::Agudo};
-    case U'ó': return {U'o', Acento::Agudo};
-    case U'ú': return {U'u', Acento::Agudo};
-    case U'Á': return {U'A', Acento::Agudo};
-    case U'É': return {U'E', Acento::Agudo};
-    case U'Í': return {U'I', Acento::Agudo};
-    case U'Ó': return {U'O', Acento::Agudo};
-    case U'Ú': return {U'U', Acento::Agudo};
-    case U'ü': return {U'u', Acento::Dieresis};
-    case U'Ü': return {U'U', Acento::Dieresis};
-    default: return {k, Acento::Ninguno};
-    }
-}
-
 bool ConMayus(char32_t k, const Tecla& tecla)
 {
     if (EsMayuscula(k) == true)
@@ -53,7 +27,7 @@ std::string_view MayusOpuesta(std::string_view nombre)
 
 std::vector<std::string_view> TeclasPista(char32_t k, Distribucion d)
 {
-    const Descompuesto letra = Descomponer(k);
+    const LetraConAcento letra = SepararAcento(k);
     const Tecla* tecla = TeclaDeCaracter(letra.base, d);
     if (tecla == nullptr)
         return {};

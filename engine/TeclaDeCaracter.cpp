@@ -13,24 +13,10 @@ namespace {
 // vowel is typed on its plain vowel's key.
 char32_t CaracterDeLeyenda(char32_t k)
 {
+    k = SepararAcento(k).base;
     if (k >= U'a' && k <= U'z')
         return k - U'a' + U'A';
-    switch (k) {
-    case U'ñ': return U'Ñ';
-    case U'á':
-    case U'Á': return U'A';
-    case U'é':
-    case U'É': return U'E';
-    case U'í':
-    case U'Í': return U'I';
-    case U'ó':
-    case U'Ó': return U'O';
-    case U'ú':
-    case U'Ú':
-    case U'ü':
-    case U'Ü': return U'U';
-    default: return k;
-    }
+    return k == U'ñ' ? U'Ñ' : k;
 }
 
 std::string NombreTeclaLatinoamerica(char32_t k)

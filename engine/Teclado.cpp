@@ -119,22 +119,14 @@ std::string NombreTecla(char32_t k)
     case U'ñ':
     case U'Ñ': return "letraNN";
     case U'´': return "letraTilde";
-    case U'á':
-    case U'Á': return "letraA";
-    case U'é':
-    case U'É': return "letraE";
-    case U'í':
-    case U'Í': return "letraI";
-    case U'ó':
-    case U'Ó': return "letraO";
-    case U'ú':
-    case U'Ú':
-    case U'ü':
-    case U'Ü': return "letraU";
     default: break;
     }
     std::string nombre = "letra";
-    AnadirUtf8(nombre, k);
+    const LetraConAcento letra = SepararAcento(k);
+    if (letra.acento != Acento::Ninguno)
+        nombre += char(MinusculaAscii(letra.base) - U'a' + U'A');
+    else
+        AnadirUtf8(nombre, k);
     return nombre;
 }
 

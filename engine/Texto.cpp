@@ -23,6 +23,25 @@ std::u32string QuitarTildes(std::u32string_view texto)
     return resultado;
 }
 
+LetraConAcento SepararAcento(char32_t c)
+{
+    switch (c) {
+    case U'á': return {U'a', Acento::Agudo};
+    case U'é': return {U'e', Acento::Agudo};
+    case U'í': return {U'i', Acento::Agudo};
+    case U'ó': return {U'o', Acento::Agudo};
+    case U'ú': return {U'u', Acento::Agudo};
+    case U'Á': return {U'A', Acento::Agudo};
+    case U'É': return {U'E', Acento::Agudo};
+    case U'Í': return {U'I', Acento::Agudo};
+    case U'Ó': return {U'O', Acento::Agudo};
+    case U'Ú': return {U'U', Acento::Agudo};
+    case U'ü': return {U'u', Acento::Dieresis};
+    case U'Ü': return {U'U', Acento::Dieresis};
+    default: return {c, Acento::Ninguno};
+    }
+}
+
 char32_t MinusculaAscii(char32_t c)
 {
     return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;

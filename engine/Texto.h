@@ -10,6 +10,15 @@ namespace motor {
 // Folds á é í ó ú (and capitals) to plain vowels; ñ, Ñ and ü stay.
 std::u32string QuitarTildes(std::u32string_view texto);
 
+// A vowel with its accent taken apart: "á" is "a" with an acute accent, "Ü" is "U" with a
+// diaeresis. Every other character is itself with none.
+enum class Acento { Ninguno, Agudo, Dieresis };
+struct LetraConAcento {
+    char32_t base;
+    Acento acento;
+};
+LetraConAcento SepararAcento(char32_t c);
+
 // Maps A–Z to a–z and leaves every other character (Á, Ñ …) unchanged.
 char32_t MinusculaAscii(char32_t c);
 
