@@ -18,9 +18,20 @@ const std::array<std::string_view, 4> mensajes = {
 };
 
 MotorPractica::MotorPractica(VistaPractica& vista, FuenteSemilla fuente, Reloj reloj)
-    : vista_(vista), fuente_(std::move(fuente)), estadisticas_(std::move(reloj))
+    : vista_(vista), fuente_(std::move(fuente)), reloj_(reloj), estadisticas_(std::move(reloj))
 {
     Resembrar();
+}
+
+void MotorPractica::Suscribir(OyentePartida& oyente)
+{
+    if (std::find(oyentes_.begin(), oyentes_.end(), &oyente) == oyentes_.end())
+        oyentes_.push_back(&oyente);
+}
+
+void MotorPractica::Desuscribir(OyentePartida& oyente)
+{
+    std::erase(oyentes_, &oyente);
 }
 
 std::uint64_t MotorPractica::RelojAltaResolucion()
@@ -69,6 +80,8 @@ void MotorPractica::EmpezarPartida()
     vista_.FijarProgreso(0);
     contador_ = 0;
     estadisticas_.Reiniciar();
+    ultimaTecla_.reset();
+    Avisar([](OyentePartida& o) { o.PartidaEmpezada(); });
     SiguientePalabra();
     for (int n = 1; n <= kNumeroPaneles; ++n)
         vista_.VerPanel(n, true);
@@ -90,6 +103,7 @@ void MotorPractica::SiguientePalabra()
             static_cast<std::size_t>(Sortear(static_cast<int>(seleccion_.size()))));
         posicion_ = 1;
         vista_.MostrarMarcado(FormatearPalabra(false));
+        Avisar([this](OyentePartida& o) { o.PalabraNueva(palabraActual_); });
     }
     if (contador_ > 1) {
         vista_.FijarProgreso(contador_);
@@ -101,21 +115,42 @@ void MotorPractica::ProcesarTecla(char32_t k)
 {
     const int longitud = static_cast<int>(palabraActual_.size());
     const std::optional<char32_t> esperado = CaracterEsperado();
-    if (esperado != k) {
+    Pulsacion pulsacion{k, esperado, esperado == k, MedirDesdeAnterior()};
+    if (!pulsacion.acierto) {
         if (esperado)
             estadisticas_.Fallo(IndiceTecla(*esperado, distribucion_));
         ResaltarTecla(k, true);
+        Avisar([&](OyentePartida& o) { o.TeclaPulsada(pulsacion); });
         return;
     }
     estadisticas_.Acierto();
     ++posicion_;
     ResaltarTecla(k, false);
+    Avisar([&](OyentePartida& o) { o.TeclaPulsada(pulsacion); });
     if (posicion_ == longitud + 1) {
         // Before the next draw: after the last word it shows the final message, and the
         // window reads the summary from there.
         estadisticas_.PalabraTerminada();
+        if (!oyentes_.empty()) {
+            const std::u32string terminada = palabraActual_;
+            const int numero = estadisticas_.palabrasTerminadas();
+            Avisar([&](OyentePartida& o) { o.PalabraTerminada(terminada, numero); });
+        }
         SiguientePalabra();
     }
+}
+
+std::chrono::milliseconds MotorPractica::MedirDesdeAnterior()
+{
+    if (oyentes_.empty())
+        return {};
+    const std::chrono::milliseconds ahora = reloj_();
+    // A clock that steps back gives no negative time.
+    const std::chrono::milliseconds desde =
+        ultimaTecla_ ? std::max(ahora - *ultimaTecla_, std::chrono::milliseconds{0})
+                     : std::chrono::milliseconds{0};
+    ultimaTecla_ = ahora;
+    return desde;
 }
 
 std::optional<char32_t> MotorPractica::CaracterEsperado() const
@@ -177,8 +212,13 @@ void MotorPractica::DescubrirPanel()
     const auto r = static_cast<std::size_t>(Sortear(static_cast<int>(panelesOcultos_.size())));
     vista_.VerPanel(panelesOcultos_[r], false);
     panelesOcultos_.erase(panelesOcultos_.begin() + static_cast<std::ptrdiff_t>(r));
-    if (panelesOcultos_.empty())
+    if (panelesOcultos_.empty()) {
+        if (!oyentes_.empty()) {
+            const ResumenPartida resumen = estadisticas_.Resumen();
+            Avisar([&](OyentePartida& o) { o.PartidaTerminada(resumen); });
+        }
         vista_.MostrarMensaje(std::string(mensajes[static_cast<std::size_t>(Sortear(4))]));
+    }
 }
 
 void MotorPractica::ResaltarTecla(char32_t k, bool fallo)

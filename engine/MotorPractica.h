@@ -4,9 +4,11 @@
 #include "AjustesPractica.h"
 #include "Distribucion.h"
 #include "Estadisticas.h"
+#include "OyentePartida.h"
 #include "VistaPractica.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -75,6 +77,11 @@ public:
     // Ends the flash of the last flashed key (the timer's tick).
     void FinResaltado();
 
+    // Listeners hear every game from now on, in the order they subscribed. The engine does
+    // not own them; each must unsubscribe before it goes.
+    void Suscribir(OyentePartida& oyente);
+    void Desuscribir(OyentePartida& oyente);
+
     // The keyboard that flashes and that the counts name keys on (Spain's by default).
     void FijarDistribucion(Distribucion d) { distribucion_ = d; }
     Distribucion distribucion() const { return distribucion_; }
@@ -109,6 +116,13 @@ public:
 private:
     int Sortear(int n); // uniform in [0, n)
     void Resembrar();
+    // Time since this game's previous key, read only while someone listens.
+    std::chrono::milliseconds MedirDesdeAnterior();
+    template <typename Llamada> void Avisar(Llamada llamada)
+    {
+        for (OyentePartida* oyente : oyentes_)
+            llamada(*oyente);
+    }
 
     VistaPractica& vista_;
     FuenteSemilla fuente_;
@@ -123,7 +137,10 @@ private:
     std::vector<int> panelesOcultos_; // tile numbers still shown
     std::optional<std::string> teclaResaltada_;
     Distribucion distribucion_ = Distribucion::Espana;
+    Reloj reloj_;
+    std::optional<std::chrono::milliseconds> ultimaTecla_; // when this game's last key came
     Estadisticas estadisticas_;
+    std::vector<OyentePartida*> oyentes_;
 };
 
 } // namespace motor
