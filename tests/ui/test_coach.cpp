@@ -32,20 +32,16 @@ class PruebaCoach : public QObject {
     Q_OBJECT
     std::unique_ptr<TfrmPrincipal> ventana;
 
-    // The key of each pulse; a pulse keeps one key from its first frame to its last.
-    static QStringList TeclasDelPulso(PistaTeclado& pista, const TecladoPantalla& teclado,
-                                      int pulsos)
+    // The hinted key at every frame, from the first until the hint has held still for a
+    // while.
+    static QStringList TeclaDeCadaCuadro(PistaTeclado& pista, const TecladoPantalla& teclado)
     {
-        QStringList vistas;
-        for (int pulso = 0; pulso < pulsos; ++pulso) {
-            vistas << Texto(teclado.teclaPista());
-            for (int cuadro = 0; cuadro < PistaTeclado::kCuadrosPorTecla; ++cuadro) {
-                if (Texto(teclado.teclaPista()) != vistas.back())
-                    return vistas << QStringLiteral("changed within a pulse");
-                pista.Cuadro();
-            }
+        QStringList cuadros;
+        for (int cuadro = 0; cuadro < 2 * PistaTeclado::kCuadrosAnimados; ++cuadro) {
+            cuadros << Texto(teclado.teclaPista());
+            pista.Cuadro();
         }
-        return vistas;
+        return cuadros;
     }
 
 private slots:
@@ -82,17 +78,21 @@ private slots:
         QVERIFY(pista.espera().isActive());
     }
 
-    void theHintWalksThroughTheKeysOfACharacter_data()
+    void theHintWalksThroughTheKeysOfACharacterOnceAndStaysOnTheLast_data()
     {
         QTest::addColumn<QString>("caracter");
         QTest::addColumn<QStringList>("teclas");
         QTest::newRow("á: accent, then a") << "á" << QStringList{"letraTilde", "letraA"};
+        QTest::newRow("ó: accent, then o") << "ó" << QStringList{"letraTilde", "letraO"};
         QTest::newRow("Ñ: left Mayús, then Ñ") << "Ñ" << QStringList{"letraShift1", "letraNN"};
         QTest::newRow("J: left Mayús, then J") << "J" << QStringList{"letraShift1", "letraJ"};
         QTest::newRow("Q: right Mayús, then Q") << "Q" << QStringList{"letraShift2", "letraQ"};
         QTest::newRow("ñ: just Ñ") << "ñ" << QStringList{"letraNN"};
     }
-    void theHintWalksThroughTheKeysOfACharacter()
+    // The window never sees the dead key ´, so a hint that went back to it would ask for a
+    // second one: each key but the last gets one pulse, then the last key keeps the hint,
+    // pulsing and then held still, and no earlier key ever shows again.
+    void theHintWalksThroughTheKeysOfACharacterOnceAndStaysOnTheLast()
     {
         QFETCH(QString, caracter);
         QFETCH(QStringList, teclas);
@@ -100,14 +100,18 @@ private slots:
             return motor::TeclasPista(caracter.toUcs4().front(), motor::Distribucion::Espana);
         });
         pista.EsperaCumplida();
-        QStringList vistas = TeclasDelPulso(pista, *ventana->pnlBotones, int(teclas.size()) + 1);
-        // The sequence comes round again after its last key.
-        QCOMPARE(vistas, teclas + QStringList{teclas.front()});
-        // After a while it holds still on the first key: no more wake-ups.
-        for (int i = 0; i < PistaTeclado::kCuadrosAnimados; ++i)
-            pista.Cuadro();
+        const QStringList cuadros = TeclaDeCadaCuadro(pista, *ventana->pnlBotones);
+        QStringList esperados;
+        for (qsizetype i = 0; i + 1 < teclas.size(); ++i) {
+            for (int cuadro = 0; cuadro < PistaTeclado::kCuadrosPorTecla; ++cuadro)
+                esperados << teclas[i];
+        }
+        while (esperados.size() < cuadros.size())
+            esperados << teclas.back();
+        QCOMPARE(cuadros, esperados);
+        // Held still: no more wake-ups.
         QVERIFY(!pista.animacion().isActive());
-        QCOMPARE(Texto(ventana->pnlBotones->teclaPista()), teclas.front());
+        QCOMPARE(Texto(ventana->pnlBotones->teclaPista()), teclas.back());
     }
 
     void capsLockIsInferredFromTheCaseOfLetters()
