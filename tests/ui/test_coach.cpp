@@ -4,8 +4,11 @@
 #include "BarraEstado.h"
 #include "BotonBrillante.h"
 #include "DistribucionTeclado.h"
+#include "Estilo.h"
 #include "Pista.h"
 #include "PistaTeclado.h"
+#include "Teclado.h"
+#include "TecladoPantalla.h"
 #include "TeclasRepaso.h"
 #include "untMensaje.h"
 #include "untPrincipal.h"
@@ -14,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -21,6 +26,28 @@ namespace {
 QString Texto(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two colours.
+double Luminancia(QRgb c)
+{
+    const auto lineal = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(qRed(c)) + 0.7152 * lineal(qGreen(c)) + 0.0722 * lineal(qBlue(c));
+}
+
+double Contraste(QRgb a, QRgb b)
+{
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb Rgb(motor::ColorRGB c)
+{
+    return estilo::Qt(c).rgb();
 }
 
 } // namespace
@@ -112,6 +139,82 @@ private slots:
         // Held still: no more wake-ups.
         QVERIFY(!pista.animacion().isActive());
         QCOMPARE(Texto(ventana->pnlBotones->teclaPista()), teclas.back());
+    }
+
+    // The hint's dark ring stands out at least 3:1 from every face colour the keyboard has,
+    // and from every face as the keyboard draws it, on both layouts.
+    void theHintRingContrastsWithEveryKeyFace()
+    {
+        const QRgb anillo = Rgb(TecladoPantalla::kColorAnilloPista);
+        const std::pair<const char*, motor::ColorRGB> colores[] = {
+            {"kColorTeclaDefecto", motor::kColorTeclaDefecto},
+            {"colorAnular", motor::colorAnular},
+            {"colorAnularBase", motor::colorAnularBase},
+            {"colorCorazon", motor::colorCorazon},
+            {"colorCorazonBase", motor::colorCorazonBase},
+            {"colorIndiceIzq", motor::colorIndiceIzq},
+            {"colorIndiceIzqBase", motor::colorIndiceIzqBase},
+            {"colorIndiceDer", motor::colorIndiceDer},
+            {"colorIndiceDerBase", motor::colorIndiceDerBase},
+            {"colorMeniqueBase", motor::colorMeniqueBase},
+        };
+        for (const auto& [nombre, color] : colores) {
+            const double contraste = Contraste(anillo, Rgb(color));
+            QVERIFY2(contraste >= 3,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(nombre).arg(contraste)));
+        }
+        TecladoPantalla& teclado = *ventana->pnlBotones;
+        for (motor::Distribucion d :
+             {motor::Distribucion::Espana, motor::Distribucion::Latinoamerica}) {
+            teclado.FijarTabla(motor::TablaTeclado(d));
+            const QImage imagen = teclado.grab().toImage();
+            const int dentro = teclado.EnVentana(QRect(0, 0, 5, 5)).width(); // past the border
+            for (const motor::Tecla& tecla : motor::TablaTeclado(d)) {
+                const QRect zona = teclado.ZonaTecla(tecla.nombre);
+                if (zona.isEmpty())
+                    continue;
+                const QRgb cara = imagen.pixel(zona.topLeft() + QPoint(dentro, dentro));
+                const double contraste = Contraste(anillo, cara);
+                QVERIFY2(contraste >= 3, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                                        .arg(Texto(tecla.nombre))
+                                                        .arg(contraste)
+                                                        .arg(QColor(cara).name())));
+            }
+        }
+    }
+
+    void theHintRingIsDrawnOnPaleAndDarkKeys_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("´") << "letraTilde";
+        QTest::newRow("Mayús") << "letraShift1";
+        QTest::newRow("I") << "letraI";
+        QTest::newRow("S") << "letraS"; // the darkest face
+    }
+    // The ring is drawn in the colour checked above, at the faintest and the fullest of the
+    // pulse, and goes with the hint.
+    void theHintRingIsDrawnOnPaleAndDarkKeys()
+    {
+        QFETCH(QString, tecla);
+        const std::string nombre = tecla.toStdString();
+        TecladoPantalla& teclado = *ventana->pnlBotones;
+        const QRect zona = teclado.ZonaTecla(nombre);
+        QVERIFY(!zona.isEmpty());
+        // Ring pixels down the key's middle, through its upper quarter (above the caption).
+        const auto pixelesDelAnillo = [&] {
+            const QImage imagen = teclado.grab().toImage();
+            int n = 0;
+            for (int y = zona.top(); y < zona.top() + zona.height() / 4; ++y)
+                n += imagen.pixel(zona.center().x(), y) == Rgb(TecladoPantalla::kColorAnilloPista);
+            return n;
+        };
+        QCOMPARE(pixelesDelAnillo(), 0);
+        for (qreal intensidad : {0.0, 1.0}) {
+            teclado.FijarPista(nombre, intensidad);
+            QVERIFY2(pixelesDelAnillo() >= 2, qPrintable(QString::number(intensidad)));
+        }
+        teclado.FijarPista({}, 0);
+        QCOMPARE(pixelesDelAnillo(), 0);
     }
 
     void capsLockIsInferredFromTheCaseOfLetters()
