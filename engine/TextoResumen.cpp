@@ -1,5 +1,7 @@
 #include "TextoResumen.h"
 
+#include <algorithm>
+
 namespace motor {
 
 namespace {
@@ -16,10 +18,12 @@ std::string Aciertos(int porcentaje)
     return std::to_string(porcentaje) + " % de aciertos";
 }
 
-// Minutes and seconds, seconds with two digits: "3:12", "0:05", "75:00".
+// Minutes and seconds, seconds with two digits: "3:12", "0:05", "75:00"; a negative time,
+// which no game gives, shows as "0:00" rather than as "0:0-5".
 std::string MinutosYSegundos(std::chrono::milliseconds tiempo)
 {
-    const auto segundos = std::chrono::duration_cast<std::chrono::seconds>(tiempo).count();
+    const auto segundos = std::max(std::chrono::duration_cast<std::chrono::seconds>(tiempo).count(),
+                                   std::chrono::seconds::rep{0});
     const auto resto = segundos % 60;
     return std::to_string(segundos / 60) + (resto < 10 ? ":0" : ":") + std::to_string(resto);
 }
@@ -32,7 +36,7 @@ std::string TextoResumen(const ResumenPartida& resumen)
     texto += " en ";
     texto += MinutosYSegundos(resumen.tiempo);
     texto += kSeparador;
-    texto += Palabras(resumen.palabrasPorMinuto);
+    texto += Palabras(std::max(resumen.palabrasPorMinuto, 0));
     texto += " por minuto";
     if (resumen.porcentajeAciertos) {
         texto += kSeparador;

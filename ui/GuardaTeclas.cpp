@@ -60,7 +60,9 @@ bool GuardaTeclas::Admite(const QKeyEvent& tecla) const
         return false;
     if (reloj_() - *mostrada_ < kEsperaMs)
         return false;
-    if (mostradaEventos_) {
+    // A key stamped 0 carries no time at all (accessibility bridges deliver keys so): it
+    // counts as pressed now, which the wait above has already judged.
+    if (mostradaEventos_ && tecla.timestamp() != 0) {
         // The server's clock counts milliseconds in 32 bits and wraps every 49 days.
         const auto desde = qint32(quint32(tecla.timestamp()) - quint32(*mostradaEventos_));
         if (desde < kEsperaMs)

@@ -28,7 +28,8 @@ public:
 
     // Whether `tecla` may act: the wait is over when it reaches the window and, where the
     // window system stamps keys on a clock it tells, the key was pressed after the wait too
-    // (a key pressed earlier and delivered late still counts as early). Keys repeated by
+    // (a key pressed earlier and delivered late still counts as early). A key without a
+    // timestamp (0) counts as pressed when it arrives, never as early. Keys repeated by
     // being held never act: the first press did.
     bool Admite(const QKeyEvent& tecla) const;
 

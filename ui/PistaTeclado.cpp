@@ -2,6 +2,7 @@
 
 #include "TecladoPantalla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,7 +51,7 @@ void PistaTeclado::Cuadro()
     ++cuadro_;
     if (cuadro_ >= kCuadrosAnimados) {
         animacion_.stop();
-        teclado_.FijarPista(secuencia_.front(), 1);
+        teclado_.FijarPista(secuencia_.back(), 1);
         return;
     }
     Mostrar();
@@ -58,7 +59,7 @@ void PistaTeclado::Cuadro()
 
 void PistaTeclado::Mostrar()
 {
-    const auto paso = std::size_t(cuadro_ / kCuadrosPorTecla) % secuencia_.size();
+    const auto paso = std::min(std::size_t(cuadro_ / kCuadrosPorTecla), secuencia_.size() - 1);
     // Rises from faint to full and back once per key.
     const double fase = double(cuadro_ % kCuadrosPorTecla) / kCuadrosPorTecla;
     const double intensidad = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * fase);

@@ -1,8 +1,11 @@
 #pragma once
 // The coach's hint: when no key has come for a while during a word, the on-screen key to
 // press next pulses, then the next one of its sequence (´ before an accented vowel, the
-// other hand's Mayús before a capital). Any key takes it away. It wakes the program only
-// while it pulses, at most ten frames a second, and then holds still.
+// other hand's Mayús before a capital), each once; the last key goes on pulsing and never
+// gives way to an earlier one, since the window may never see the keys already pressed
+// (the dead key ´ reaches it only inside the composed vowel). Any key takes it away. It
+// wakes the program only while it pulses, at most ten frames a second, and then holds
+// still on the last key.
 #include <QObject>
 #include <QTimer>
 
@@ -20,7 +23,7 @@ public:
     static constexpr int kEsperaMs = 3000;
     static constexpr int kCuadroMs = 100;
     static constexpr int kCuadrosPorTecla = 12;  // one slow pulse per key of the sequence
-    static constexpr int kCuadrosAnimados = 120; // then the first key stays outlined
+    static constexpr int kCuadrosAnimados = 120; // then the last key stays outlined
 
     // `secuencia` gives the keys for the character expected now (empty: nothing to hint).
     PistaTeclado(TecladoPantalla& teclado, std::function<Secuencia()> secuencia,

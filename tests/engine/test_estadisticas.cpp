@@ -1,5 +1,6 @@
-// How a game went: right and wrong keys, words per minute, the keys missed most, and the
-// texts the window shows them in, over scripted games on a clock of the test's own.
+// How a game went: right and wrong keys, the game's time, words per minute, the keys missed
+// most, and the texts the window shows them in, over scripted games on a clock of the
+// test's own.
 #include "BloqMayus.h"
 #include "Estadisticas.h"
 #include "MotorPractica.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,19 +62,20 @@ const std::vector<Paso> kIrak = {kPausa, {500, U"r"}, {500, U"a"}, {500, U"k"}};
 
 std::vector<Paso> Partida()
 {
-    // The first word starts with a wrong key and takes 2000 ms; 23 more take 1500 ms each.
+    // The first word starts with a wrong key and takes 2000 ms; 23 more take 1500 ms each,
+    // each after a pause of 10 s: 2000 + 23 × 11500 = 266500 ms.
     std::vector<Paso> pasos = {{3000, U"i"}, {500, U"I"}, {500, U"r"}, {500, U"a"}, {500, U"k"}};
     for (int k = 2; k <= 24; ++k)
         pasos.insert(pasos.end(), kIrak.begin(), kIrak.end());
     return pasos;
 }
 
-// Three words of 1000, 1000 and 2000 ms: R, A and K missed twice each (in that order),
-// I once.
+// Three words of 1000, 1000 and 2000 ms, 5 s apart (14000 ms in all): R, A and K missed
+// twice each (in that order), I once.
 const std::vector<Paso> kEmpates = {{0, U"Ixxryya"}, {1000, U"k"},    {5000, U"Iraqq"},
                                     {1000, U"k"},    {5000, U"iIra"}, {2000, U"k"}};
 
-// And a fourth word of 2000 ms that misses K once more.
+// And a fourth word of 2000 ms, 5 s later, that misses K once more (21000 ms in all).
 std::vector<Paso> MasFallos()
 {
     std::vector<Paso> pasos = kEmpates;
@@ -124,10 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
               kIrak,
               {1, milliseconds(1500), 40, 100, {}},
               "1 palabra en 0:01 · 40 palabras por minuto · 100 % de aciertos"},
-        Guion{"LaEsperaEntrePalabrasNoCuenta",
+        // The minute between the words counts as 10 s: 1500 + 10000 + 1500 ms.
+        Guion{"LaEsperaEntrePalabrasCuentaHastaDiezSegundos",
               {kPausa, {500, U"r"}, {500, U"a"}, {500, U"k"}, {60000, U"I"}, {1500, U"rak"}},
-              {2, milliseconds(3000), 40, 100, {}},
-              "2 palabras en 0:03 · 40 palabras por minuto · 100 % de aciertos"},
+              {2, milliseconds(13000), 9, 100, {}},
+              "2 palabras en 0:13 · 9 palabras por minuto · 100 % de aciertos"},
+        Guion{"LasEsperasCortasCuentanEnteras",
+              {kPausa, {500, U"r"}, {500, U"a"}, {500, U"k"}, {2000, U"I"}, {9000, U"rak"}},
+              {2, milliseconds(12500), 10, 100, {}},
+              "2 palabras en 0:12 · 10 palabras por minuto · 100 % de aciertos"},
         Guion{"UnFalloEmpiezaLaPalabra",
               {{1000, U"x"}, {1000, U"Irak"}},
               {1, milliseconds(1000), 60, 80, {"letraI"}},
@@ -135,16 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The first three keys missed win the tie.
         Guion{"EmpateGanaLaPrimeraFallada",
               kEmpates,
-              {3, milliseconds(4000), 45, 63, {"letraR", "letraA", "letraK"}},
-              "3 palabras en 0:04 · 45 palabras por minuto · 63 % de aciertos"},
+              {3, milliseconds(14000), 13, 63, {"letraR", "letraA", "letraK"}},
+              "3 palabras en 0:14 · 13 palabras por minuto · 63 % de aciertos"},
         Guion{"MasFallosPrimero",
               MasFallos(),
-              {4, milliseconds(6000), 40, 66, {"letraK", "letraR", "letraA"}},
-              "4 palabras en 0:06 · 40 palabras por minuto · 66 % de aciertos"},
+              {4, milliseconds(21000), 11, 66, {"letraK", "letraR", "letraA"}},
+              "4 palabras en 0:21 · 11 palabras por minuto · 66 % de aciertos"},
         Guion{"PartidaEntera",
               Partida(),
-              {24, milliseconds(36500), 39, 98, {"letraI"}},
-              "24 palabras en 0:36 · 39 palabras por minuto · 98 % de aciertos"}),
+              {24, milliseconds(266500), 5, 98, {"letraI"}},
+              "24 palabras en 4:26 · 5 palabras por minuto · 98 % de aciertos"}),
     [](const testing::TestParamInfo<Guion>& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------- what is counted when
@@ -167,7 +177,7 @@ TEST(Cuentas, LaUltimaPalabraCuentaAntesDelMensajeFinal)
     Jugar(motor, reloj, Partida());
 
     ASSERT_TRUE(alFinal.has_value());
-    EsperarResumen(*alFinal, {24, milliseconds(36500), 39, 98, {"letraI"}});
+    EsperarResumen(*alFinal, {24, milliseconds(266500), 5, 98, {"letraI"}});
     EXPECT_EQ(numeroAlFinal, 24);
 
     // The new game counts from nothing.
@@ -215,7 +225,7 @@ TEST(Cuentas, SinCaracterEsperadoNoSeCuenta)
     motor.SeleccionarPalabras();
     Jugar(motor, reloj, Partida()); // "Finalizar": the last word stays complete
     Jugar(motor, reloj, {{1000, U"Irakx"}});
-    EsperarResumen(motor.Resumen(), {24, milliseconds(36500), 39, 98, {"letraI"}});
+    EsperarResumen(motor.Resumen(), {24, milliseconds(266500), 5, 98, {"letraI"}});
 
     Configurar(motor, "W", 4); // no words
     motor.SeleccionarPalabras();
@@ -326,46 +336,163 @@ TEST(Cuentas, NumeroDePalabra)
 
 // ---------------------------------------------------------------- rounding
 
-struct Redondeo {
-    int aciertos, fallos;
-    int palabras;
-    int milisegundosPorPalabra;
-    int palabrasPorMinuto;
-    std::optional<int> porcentaje;
-};
-
-TEST(Estadisticas, Redondeos)
+TEST(Estadisticas, RedondeoDePalabrasPorMinuto)
 {
-    const Redondeo casos[] = {
-        {2, 0, 1, 120000, 1, 100}, // half a word a minute rounds up
-        {6, 0, 3, 40000, 2, 100},  // 1.5
-        {2, 0, 1, 130000, 0, 100}, // 0.46
-        {48, 0, 24, 8000, 8, 100}, // 7.5
-        {199, 1, 1, 1000, 60, 99}, // 99.5 % rounds down
-        {2, 1, 1, 1000, 60, 66},   {0, 3, 0, 0, 0, 0}, {0, 0, 0, 0, 0, std::nullopt},
+    struct Caso {
+        int palabras;
+        std::int64_t milisegundos; // the game's time
+        int palabrasPorMinuto;
     };
-    for (const Redondeo& caso : casos) {
+    const Caso casos[] = {
+        {1, 120000, 1},  // half a word a minute rounds up
+        {3, 120000, 2},  // 1.5
+        {1, 130000, 0},  // 0.46
+        {24, 192000, 8}, // 7.5
+        {1, 1000, 60},   {0, 5000, 0},
+        {0, 0, 0},       {3, 0, 0}, // every key in the same instant: no time went by
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.palabras) + " words in " +
+                     std::to_string(caso.milisegundos) + " ms");
+        RelojFalso reloj;
+        motor::Estadisticas estadisticas(reloj.Reloj());
+        // Keys at most 10 s apart, so that every millisecond counts.
+        estadisticas.Acierto();
+        for (std::int64_t resto = caso.milisegundos; resto > 0;) {
+            const std::int64_t paso = std::min(resto, std::int64_t{10000});
+            reloj.ahora += milliseconds(paso);
+            resto -= paso;
+            estadisticas.Acierto();
+        }
+        for (int p = 0; p < caso.palabras; ++p)
+            estadisticas.PalabraTerminada();
+        const ResumenPartida resumen = estadisticas.Resumen();
+        EXPECT_EQ(resumen.tiempo, milliseconds(caso.milisegundos));
+        EXPECT_EQ(resumen.palabrasPorMinuto, caso.palabrasPorMinuto);
+    }
+}
+
+TEST(Estadisticas, RedondeoDeAciertos)
+{
+    struct Caso {
+        int aciertos, fallos;
+        std::optional<int> porcentaje;
+    };
+    const Caso casos[] = {
+        {2, 0, 100}, {199, 1, 99}, // 99.5 % rounds down
+        {2, 1, 66},  {0, 3, 0},    {0, 0, std::nullopt},
+    };
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.aciertos) + " right, " + std::to_string(caso.fallos) +
-                     " wrong, " + std::to_string(caso.palabras) + " words");
+                     " wrong");
         RelojFalso reloj;
         motor::Estadisticas estadisticas(reloj.Reloj());
         for (int i = 0; i < caso.fallos; ++i)
             estadisticas.Fallo(-1); // a character without a key: counted, not named
-        int aciertos = caso.aciertos;
-        for (int p = 0; p < caso.palabras; ++p) {
+        for (int i = 0; i < caso.aciertos; ++i)
             estadisticas.Acierto();
-            --aciertos;
-            reloj.ahora += milliseconds(caso.milisegundosPorPalabra);
-            estadisticas.PalabraTerminada();
-        }
-        for (; aciertos > 0; --aciertos)
-            estadisticas.Acierto();
-        const ResumenPartida resumen = estadisticas.Resumen();
-        EXPECT_EQ(resumen.palabrasPorMinuto, caso.palabrasPorMinuto);
-        EXPECT_EQ(resumen.porcentajeAciertos, caso.porcentaje);
-        EXPECT_TRUE(resumen.teclasFalladas.empty());
+        EXPECT_EQ(estadisticas.porcentajeAciertos(), caso.porcentaje);
+        EXPECT_EQ(estadisticas.Resumen().porcentajeAciertos, caso.porcentaje);
+        EXPECT_TRUE(estadisticas.Resumen().teclasFalladas.empty());
     }
 }
+
+// ---------------------------------------------------------------- the game's time
+
+constexpr std::int64_t kMinimo = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMaximo = std::numeric_limits<std::int64_t>::max();
+
+struct Cronologia {
+    const char* nombre;
+    std::vector<std::int64_t> teclas; // the clock's reading at each right key
+    int palabras;                     // finished after the last key
+    milliseconds tiempo;
+    int palabrasPorMinuto;
+    std::string texto;
+    friend void PrintTo(const Cronologia& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class TiempoDeLaPartida : public testing::TestWithParam<Cronologia> {};
+
+// Pauses up to 10 s count whole, longer ones as 10 s; a clock that steps back or jumps
+// across its whole range gives no negative, overflowing or malformed figure.
+TEST_P(TiempoDeLaPartida, Resumen)
+{
+    const Cronologia& c = GetParam();
+    RelojFalso reloj;
+    motor::Estadisticas estadisticas(reloj.Reloj());
+    for (std::int64_t t : c.teclas) {
+        reloj.ahora = milliseconds(t);
+        estadisticas.Acierto();
+    }
+    for (int p = 0; p < c.palabras; ++p)
+        estadisticas.PalabraTerminada();
+    const ResumenPartida resumen = estadisticas.Resumen();
+    EXPECT_EQ(resumen.tiempo, c.tiempo);
+    EXPECT_EQ(resumen.palabrasPorMinuto, c.palabrasPorMinuto);
+    EXPECT_EQ(motor::TextoResumen(resumen), c.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relojes, TiempoDeLaPartida,
+    testing::Values(
+        Cronologia{"Pausa2s",
+                   {0, 2000},
+                   1,
+                   milliseconds(2000),
+                   30,
+                   "1 palabra en 0:02 · 30 palabras por minuto · 100 % de aciertos"},
+        Cronologia{"Pausa9s",
+                   {0, 9000},
+                   1,
+                   milliseconds(9000),
+                   7,
+                   "1 palabra en 0:09 · 7 palabras por minuto · 100 % de aciertos"},
+        Cronologia{"Pausa11s",
+                   {0, 11000},
+                   1,
+                   milliseconds(10000),
+                   6,
+                   "1 palabra en 0:10 · 6 palabras por minuto · 100 % de aciertos"},
+        Cronologia{"Pausa300s",
+                   {0, 300000},
+                   1,
+                   milliseconds(10000),
+                   6,
+                   "1 palabra en 0:10 · 6 palabras por minuto · 100 % de aciertos"},
+        // 2 + 9 + 10 + 10 s.
+        Cronologia{"PausasDe2_9_11y300s",
+                   {0, 2000, 11000, 22000, 322000},
+                   4,
+                   milliseconds(31000),
+                   8,
+                   "4 palabras en 0:31 · 8 palabras por minuto · 100 % de aciertos"},
+        // 1 s, back 5 s (nothing), 1 s.
+        Cronologia{"RelojQueRetrocede",
+                   {0, 1000, -4000, -3000},
+                   1,
+                   milliseconds(2000),
+                   30,
+                   "1 palabra en 0:02 · 30 palabras por minuto · 100 % de aciertos"},
+        Cronologia{"SaltoEnorme",
+                   {kMinimo, kMaximo},
+                   1,
+                   milliseconds(10000),
+                   6,
+                   "1 palabra en 0:10 · 6 palabras por minuto · 100 % de aciertos"},
+        Cronologia{"SaltoEnormeHaciaAtras",
+                   {kMaximo, kMinimo, kMinimo + 500},
+                   1,
+                   milliseconds(500),
+                   120,
+                   "1 palabra en 0:00 · 120 palabras por minuto · 100 % de aciertos"},
+        Cronologia{"MuchasPalabrasEn1ms",
+                   {0, 1},
+                   40000,
+                   milliseconds(1),
+                   std::numeric_limits<int>::max(),
+                   "40000 palabras en 0:00 · 2147483647 palabras por minuto · 100 % de aciertos"}),
+    [](const testing::TestParamInfo<Cronologia>& info) { return std::string(info.param.nombre); });
 
 TEST(Estadisticas, SoloTresTeclasFalladas)
 {
@@ -396,6 +523,11 @@ TEST(Textos, Resumen)
          "24 palabras en 0:59 · 24 palabras por minuto · 0 % de aciertos"},
         {{24, milliseconds(4530999), 0, 50, {}},
          "24 palabras en 75:30 · 0 palabras por minuto · 50 % de aciertos"},
+        // Figures no game gives: never "0:0-5" nor a negative rate.
+        {{1, milliseconds(-5000), -3, 100, {}},
+         "1 palabra en 0:00 · 0 palabras por minuto · 100 % de aciertos"},
+        {{1, milliseconds::max(), 0, 100, {}},
+         "1 palabra en 153722867280912:55 · 0 palabras por minuto · 100 % de aciertos"},
     };
     for (const auto& [resumen, texto] : casos)
         EXPECT_EQ(motor::TextoResumen(resumen), texto);

@@ -4,8 +4,11 @@
 #include "BarraEstado.h"
 #include "BotonBrillante.h"
 #include "DistribucionTeclado.h"
+#include "Estilo.h"
 #include "Pista.h"
 #include "PistaTeclado.h"
+#include "Teclado.h"
+#include "TecladoPantalla.h"
 #include "TeclasRepaso.h"
 #include "untMensaje.h"
 #include "untPrincipal.h"
@@ -14,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -21,6 +26,28 @@ namespace {
 QString Texto(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two colours.
+double Luminancia(QRgb c)
+{
+    const auto lineal = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(qRed(c)) + 0.7152 * lineal(qGreen(c)) + 0.0722 * lineal(qBlue(c));
+}
+
+double Contraste(QRgb a, QRgb b)
+{
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb Rgb(motor::ColorRGB c)
+{
+    return estilo::Qt(c).rgb();
 }
 
 } // namespace
@@ -32,20 +59,16 @@ class PruebaCoach : public QObject {
     Q_OBJECT
     std::unique_ptr<TfrmPrincipal> ventana;
 
-    // The key of each pulse; a pulse keeps one key from its first frame to its last.
-    static QStringList TeclasDelPulso(PistaTeclado& pista, const TecladoPantalla& teclado,
-                                      int pulsos)
+    // The hinted key at every frame, from the first until the hint has held still for a
+    // while.
+    static QStringList TeclaDeCadaCuadro(PistaTeclado& pista, const TecladoPantalla& teclado)
     {
-        QStringList vistas;
-        for (int pulso = 0; pulso < pulsos; ++pulso) {
-            vistas << Texto(teclado.teclaPista());
-            for (int cuadro = 0; cuadro < PistaTeclado::kCuadrosPorTecla; ++cuadro) {
-                if (Texto(teclado.teclaPista()) != vistas.back())
-                    return vistas << QStringLiteral("changed within a pulse");
-                pista.Cuadro();
-            }
+        QStringList cuadros;
+        for (int cuadro = 0; cuadro < 2 * PistaTeclado::kCuadrosAnimados; ++cuadro) {
+            cuadros << Texto(teclado.teclaPista());
+            pista.Cuadro();
         }
-        return vistas;
+        return cuadros;
     }
 
 private slots:
@@ -82,17 +105,21 @@ private slots:
         QVERIFY(pista.espera().isActive());
     }
 
-    void theHintWalksThroughTheKeysOfACharacter_data()
+    void theHintWalksThroughTheKeysOfACharacterOnceAndStaysOnTheLast_data()
     {
         QTest::addColumn<QString>("caracter");
         QTest::addColumn<QStringList>("teclas");
         QTest::newRow("á: accent, then a") << "á" << QStringList{"letraTilde", "letraA"};
+        QTest::newRow("ó: accent, then o") << "ó" << QStringList{"letraTilde", "letraO"};
         QTest::newRow("Ñ: left Mayús, then Ñ") << "Ñ" << QStringList{"letraShift1", "letraNN"};
         QTest::newRow("J: left Mayús, then J") << "J" << QStringList{"letraShift1", "letraJ"};
         QTest::newRow("Q: right Mayús, then Q") << "Q" << QStringList{"letraShift2", "letraQ"};
         QTest::newRow("ñ: just Ñ") << "ñ" << QStringList{"letraNN"};
     }
-    void theHintWalksThroughTheKeysOfACharacter()
+    // The window never sees the dead key ´, so a hint that went back to it would ask for a
+    // second one: each key but the last gets one pulse, then the last key keeps the hint,
+    // pulsing and then held still, and no earlier key ever shows again.
+    void theHintWalksThroughTheKeysOfACharacterOnceAndStaysOnTheLast()
     {
         QFETCH(QString, caracter);
         QFETCH(QStringList, teclas);
@@ -100,14 +127,94 @@ private slots:
             return motor::TeclasPista(caracter.toUcs4().front(), motor::Distribucion::Espana);
         });
         pista.EsperaCumplida();
-        QStringList vistas = TeclasDelPulso(pista, *ventana->pnlBotones, int(teclas.size()) + 1);
-        // The sequence comes round again after its last key.
-        QCOMPARE(vistas, teclas + QStringList{teclas.front()});
-        // After a while it holds still on the first key: no more wake-ups.
-        for (int i = 0; i < PistaTeclado::kCuadrosAnimados; ++i)
-            pista.Cuadro();
+        const QStringList cuadros = TeclaDeCadaCuadro(pista, *ventana->pnlBotones);
+        QStringList esperados;
+        for (qsizetype i = 0; i + 1 < teclas.size(); ++i) {
+            for (int cuadro = 0; cuadro < PistaTeclado::kCuadrosPorTecla; ++cuadro)
+                esperados << teclas[i];
+        }
+        while (esperados.size() < cuadros.size())
+            esperados << teclas.back();
+        QCOMPARE(cuadros, esperados);
+        // Held still: no more wake-ups.
         QVERIFY(!pista.animacion().isActive());
-        QCOMPARE(Texto(ventana->pnlBotones->teclaPista()), teclas.front());
+        QCOMPARE(Texto(ventana->pnlBotones->teclaPista()), teclas.back());
+    }
+
+    // The hint's dark ring stands out at least 3:1 from every face colour the keyboard has,
+    // and from every face as the keyboard draws it, on both layouts.
+    void theHintRingContrastsWithEveryKeyFace()
+    {
+        const QRgb anillo = Rgb(TecladoPantalla::kColorAnilloPista);
+        const std::pair<const char*, motor::ColorRGB> colores[] = {
+            {"kColorTeclaDefecto", motor::kColorTeclaDefecto},
+            {"colorAnular", motor::colorAnular},
+            {"colorAnularBase", motor::colorAnularBase},
+            {"colorCorazon", motor::colorCorazon},
+            {"colorCorazonBase", motor::colorCorazonBase},
+            {"colorIndiceIzq", motor::colorIndiceIzq},
+            {"colorIndiceIzqBase", motor::colorIndiceIzqBase},
+            {"colorIndiceDer", motor::colorIndiceDer},
+            {"colorIndiceDerBase", motor::colorIndiceDerBase},
+            {"colorMeniqueBase", motor::colorMeniqueBase},
+        };
+        for (const auto& [nombre, color] : colores) {
+            const double contraste = Contraste(anillo, Rgb(color));
+            QVERIFY2(contraste >= 3,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(nombre).arg(contraste)));
+        }
+        TecladoPantalla& teclado = *ventana->pnlBotones;
+        for (motor::Distribucion d :
+             {motor::Distribucion::Espana, motor::Distribucion::Latinoamerica}) {
+            teclado.FijarTabla(motor::TablaTeclado(d));
+            const QImage imagen = teclado.grab().toImage();
+            const int dentro = teclado.EnVentana(QRect(0, 0, 5, 5)).width(); // past the border
+            for (const motor::Tecla& tecla : motor::TablaTeclado(d)) {
+                const QRect zona = teclado.ZonaTecla(tecla.nombre);
+                if (zona.isEmpty())
+                    continue;
+                const QRgb cara = imagen.pixel(zona.topLeft() + QPoint(dentro, dentro));
+                const double contraste = Contraste(anillo, cara);
+                QVERIFY2(contraste >= 3, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                                        .arg(Texto(tecla.nombre))
+                                                        .arg(contraste)
+                                                        .arg(QColor(cara).name())));
+            }
+        }
+    }
+
+    void theHintRingIsDrawnOnPaleAndDarkKeys_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("´") << "letraTilde";
+        QTest::newRow("Mayús") << "letraShift1";
+        QTest::newRow("I") << "letraI";
+        QTest::newRow("S") << "letraS"; // the darkest face
+    }
+    // The ring is drawn in the colour checked above, at the faintest and the fullest of the
+    // pulse, and goes with the hint.
+    void theHintRingIsDrawnOnPaleAndDarkKeys()
+    {
+        QFETCH(QString, tecla);
+        const std::string nombre = tecla.toStdString();
+        TecladoPantalla& teclado = *ventana->pnlBotones;
+        const QRect zona = teclado.ZonaTecla(nombre);
+        QVERIFY(!zona.isEmpty());
+        // Ring pixels down the key's middle, through its upper quarter (above the caption).
+        const auto pixelesDelAnillo = [&] {
+            const QImage imagen = teclado.grab().toImage();
+            int n = 0;
+            for (int y = zona.top(); y < zona.top() + zona.height() / 4; ++y)
+                n += imagen.pixel(zona.center().x(), y) == Rgb(TecladoPantalla::kColorAnilloPista);
+            return n;
+        };
+        QCOMPARE(pixelesDelAnillo(), 0);
+        for (qreal intensidad : {0.0, 1.0}) {
+            teclado.FijarPista(nombre, intensidad);
+            QVERIFY2(pixelesDelAnillo() >= 2, qPrintable(QString::number(intensidad)));
+        }
+        teclado.FijarPista({}, 0);
+        QCOMPARE(pixelesDelAnillo(), 0);
     }
 
     void capsLockIsInferredFromTheCaseOfLetters()

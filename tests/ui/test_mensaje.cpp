@@ -12,6 +12,9 @@
 class PruebaMensaje : public QObject {
     Q_OBJECT
     static constexpr qint64 kSinReloj = std::numeric_limits<qint64>::min();
+    // The window system's clock is known, but the key carries no timestamp (0), as keys
+    // passed on by a screen reader do.
+    static constexpr qint64 kSinMarca = std::numeric_limits<qint64>::max();
 
 private slots:
     void initTestCase() { estilo::RegistrarSustitutosFuentes(); }
@@ -120,7 +123,8 @@ private slots:
     }
 
     // A key reaching the dialog: `llegada` ms after it was shown; pressed `pulsada` ms after
-    // the show on the window system's clock, or kSinReloj where that clock is not known.
+    // the show on the window system's clock, kSinReloj where that clock is not known, or
+    // kSinMarca for a key without a timestamp.
     void guardaDeTeclas_data()
     {
         QTest::addColumn<qint64>("llegada");
@@ -140,6 +144,10 @@ private slots:
             << qint64(900) << qint64(600) << false << true;
         QTest::newRow("pulsada tras medio segundo, llegada antes")
             << qint64(400) << qint64(600) << false << false;
+        QTest::newRow("sin marca, llegada antes") << qint64(499) << kSinMarca << false << false;
+        QTest::newRow("sin marca, llegada tras medio segundo")
+            << qint64(500) << kSinMarca << false << true;
+        QTest::newRow("sin marca, repetida") << qint64(900) << kSinMarca << true << false;
     }
     void guardaDeTeclas()
     {
@@ -162,7 +170,7 @@ private slots:
         QVERIFY(!guarda.Admite(tecla)); // never before it is shown
         guarda.Mostrada();
         ahora = inicio + llegada;
-        if (pulsada != kSinReloj)
+        if (pulsada != kSinReloj && pulsada != kSinMarca)
             tecla.setTimestamp(quint32(inicioServidor + quint64(pulsada)));
         QCOMPARE(guarda.Admite(tecla), admitida);
     }
@@ -181,6 +189,29 @@ private slots:
         QVERIFY(dialogo.isVisible());
         ahora = 620;
         QTest::keyClick(&dialogo, Qt::Key_Space);
+        QVERIFY(!dialogo.isVisible());
+        QCOMPARE(dialogo.result(), int(QDialog::Rejected));
+    }
+
+    // A key without a timestamp, where the window system stamps keys, still ends the dialog
+    // once the wait is over; before, it does nothing.
+    void teclaSinMarcaCierraTrasLaEspera()
+    {
+        TfrmMensaje dialogo(nullptr);
+        qint64 ahora = 0;
+        // An hour after the server started: a stamp of 0 would be long before the show.
+        dialogo.guarda.FijarRelojes([&] { return ahora; },
+                                    []() -> std::optional<quint64> { return 3'600'000; });
+        dialogo.open();
+        dialogo.setResult(-1); // showing resets it to 0
+        ahora = 499;
+        QKeyEvent antes(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCOMPARE(antes.timestamp(), quint64(0));
+        QApplication::sendEvent(&dialogo, &antes);
+        QVERIFY(dialogo.isVisible());
+        ahora = 500;
+        QKeyEvent despues(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(&dialogo, &despues);
         QVERIFY(!dialogo.isVisible());
         QCOMPARE(dialogo.result(), int(QDialog::Rejected));
     }

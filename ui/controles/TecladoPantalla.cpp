@@ -227,8 +227,10 @@ void TecladoPantalla::PintarTecla(QPainter& pintor, Item& item)
     // The flash of a typed key wins over the hint's outline.
     if (item.encendida)
         PintarBrillo(pintor, item, kColorEncendida, 1);
-    else if (&item == pista_ && !item.colorLeyenda)
+    else if (&item == pista_ && !item.colorLeyenda) {
         PintarBrillo(pintor, item, apariencia.color, intensidadPista_);
+        PintarAnilloPista(pintor, zona, intensidadPista_);
+    }
 
     if (item.tecla->leyenda.empty())
         return;
@@ -280,5 +282,21 @@ void TecladoPantalla::PintarBrillo(QPainter& pintor, const Item& item, const QCo
     pintor.setPen(QPen(borde, std::max(1.0, ancho / 3)));
     pintor.drawRoundedRect(marco.adjusted(-ancho / 2, -ancho / 2, ancho / 2, ancho / 2), ancho,
                            ancho);
+    pintor.restore();
+}
+
+// The finger-coloured glow alone hardly shows on the pale keys; the dark ring shows on all.
+// A sliver of the face between it and the border makes it a ring of its own, not a border
+// that grew.
+void TecladoPantalla::PintarAnilloPista(QPainter& pintor, const QRect& zona, qreal intensidad) const
+{
+    const qreal ancho = (2 + 1.5 * intensidad) * factor_;
+    const qreal dentro = 3 * factor_ + ancho / 2; // border 2, sliver 1
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setBrush(Qt::NoBrush);
+    pintor.setPen(QPen(estilo::Qt(kColorAnilloPista), ancho));
+    pintor.drawRoundedRect(QRectF(zona).adjusted(dentro, dentro, -dentro, -dentro), 2 * factor_,
+                           2 * factor_);
     pintor.restore();
 }

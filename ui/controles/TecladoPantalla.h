@@ -28,6 +28,10 @@ class TecladoPantalla : public QWidget {
 public:
     using Apariencia = std::function<void(const motor::Tecla&, AparienciaTecla&)>;
 
+    // The hint's ring inside the key's border: dark enough to stand out at least 3:1 from
+    // every key face, the pale ones (´, Mayús, I) included, whatever the finger colour.
+    static constexpr motor::ColorRGB kColorAnilloPista{0, 0, 0};
+
     explicit TecladoPantalla(QWidget* padre = nullptr);
 
     // The keys of another layout: same items, other captions. Keeps widths and colours.
@@ -39,8 +43,9 @@ public:
     // No colour: the window-text colour. Repaints the key only when the colour changed.
     void ColorearTecla(std::string_view nombre, std::optional<QColor> color);
 
-    // The hint: a glowing outline round one key, `intensidad` 0–1 (its pulse); an empty
-    // name takes it away. Repaints that key alone.
+    // The hint: a glowing outline round one key and a dark ring inside its border, both
+    // swelling with `intensidad` 0–1 (its pulse); an empty name takes it away. Repaints
+    // that key alone.
     void FijarPista(std::string_view nombre, qreal intensidad);
     std::string_view teclaPista() const { return pista_ ? pista_->tecla->nombre : ""; }
     // A key that stays lit (Bloq. while Caps Lock is on).
@@ -73,6 +78,7 @@ private:
     // The hint's outline reaches a little past the key, into the gap round it.
     QRect ZonaConBrillo(const Item& item) const;
     void PintarBrillo(QPainter& pintor, const Item& item, const QColor& color, qreal intensidad);
+    void PintarAnilloPista(QPainter& pintor, const QRect& zona, qreal intensidad) const;
     // A face already drawn: the keys of one size and fill share it.
     struct Cara {
         QSize tamano;
