@@ -113,7 +113,7 @@ Almacen::~Almacen()
 
 QString Almacen::rutaArchivo() const
 {
-    return QDir(carpeta_).filePath(QString::fromUtf16(kNombreArchivo));
+    return QDir(carpeta_).filePath(kNombreArchivo.toString());
 }
 
 std::optional<QString> Almacen::TomarAviso()
@@ -127,7 +127,7 @@ bool Almacen::FallaGuardar()
 {
     if (!avisoNoSeGuardaDado_) {
         avisoNoSeGuardaDado_ = true;
-        avisos_ << QString::fromUtf16(kTextoNoSeGuarda);
+        avisos_ << kTextoNoSeGuarda.toString();
     }
     return false;
 }

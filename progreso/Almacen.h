@@ -7,15 +7,16 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
 namespace progreso {
 
 // Shown once in the status bar when saving fails; play goes on.
-inline constexpr char16_t kTextoNoSeGuarda[] = u"No se puede guardar el progreso";
+inline constexpr QStringView kTextoNoSeGuarda = u"No se puede guardar el progreso";
 // The database file inside the data folder.
-inline constexpr char16_t kNombreArchivo[] = u"progreso.sqlite";
+inline constexpr QStringView kNombreArchivo = u"progreso.sqlite";
 // The schema this build writes, in PRAGMA user_version.
 inline constexpr int kVersionEsquema = 2;
 

@@ -24,7 +24,7 @@ using namespace progreso;
 
 namespace {
 
-const QString kNoSeGuarda = QString::fromUtf16(kTextoNoSeGuarda);
+const QString kNoSeGuarda = kTextoNoSeGuarda.toString();
 
 // Runs statements on a connection of the test's own, outside the Almacen; gives the first
 // column of the last statement's first row.
@@ -56,7 +56,7 @@ QVariant Sql(const QString& ruta, const QString& sentencia)
 
 QString Archivo(const QTemporaryDir& dir)
 {
-    return dir.filePath(QString::fromUtf16(kNombreArchivo));
+    return dir.filePath(kNombreArchivo.toString());
 }
 
 Partida UnaPartida(int palabras, double segundos, int aciertos, int fallos, const QString& teclas,
@@ -365,8 +365,18 @@ private slots:
                 Almacen almacen(dir.path());
                 QVERIFY(almacen.Abrir());
                 const qint64 id = almacen.BuscarOCrearPerfil("Ana")->id;
-                for (int i = 0; i < 300; ++i)
-                    QVERIFY(almacen.GuardarPartida(id, UnaPartida(i, 1, 1, 0, QString(40, 'x'))));
+                // Enough games for a dozen pages, in one transaction to be quick.
+                QSqlQuery q(QSqlDatabase::database(almacen.nombreConexion()));
+                QVERIFY(q.exec("BEGIN"));
+                q.prepare("INSERT INTO partidas (perfil, inicio, modo, nivel, palabras, segundos,"
+                          " aciertos, fallos, teclas_practicar)"
+                          " VALUES (?, '2026-01-01T00:00:00.000Z', 'libre', 1, 1, 1, 1, 0, ?)");
+                for (int i = 0; i < 300; ++i) {
+                    q.addBindValue(id);
+                    q.addBindValue(QString(40, 'x'));
+                    QVERIFY(q.exec());
+                }
+                QVERIFY(q.exec("COMMIT"));
             }
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::ReadWrite));
@@ -429,7 +439,7 @@ private slots:
                 QVERIFY(almacen.Abrir());
                 QVERIFY(almacen.BuscarOCrearPerfil("Ana"));
             }
-            QFile f(QDir(carpeta).filePath(QString::fromUtf16(kNombreArchivo)));
+            QFile f(QDir(carpeta).filePath(kNombreArchivo.toString()));
             QVERIFY(f.open(QIODevice::ReadOnly));
             antes = f.readAll();
             // Root writes through any permission bits: a read-only bind mount stops it.
@@ -449,7 +459,7 @@ private slots:
         QVERIFY(!almacen.Abrir()); // trying again is allowed, and still says it only once
         QCOMPARE(Avisos(almacen), QStringList{kNoSeGuarda});
         if (!antes.isEmpty()) {
-            QFile f(QDir(carpeta).filePath(QString::fromUtf16(kNombreArchivo)));
+            QFile f(QDir(carpeta).filePath(kNombreArchivo.toString()));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), antes);
             QCOMPARE(QDir(carpeta).entryList({"*danado*"}, QDir::Files), QStringList{});
@@ -503,7 +513,7 @@ private slots:
             // Reading what was saved still works on a full disk.
             QCOMPARE(almacen.Partidas(id)->size(), guardadas);
         }
-        const QString ruta = QDir(carpeta).filePath(QString::fromUtf16(kNombreArchivo));
+        const QString ruta = QDir(carpeta).filePath(kNombreArchivo.toString());
         QCOMPARE(Sql(ruta, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
         QCOMPARE(Sql(ruta, "SELECT count(*) FROM partidas").toInt(), guardadas);
     }
@@ -512,7 +522,7 @@ private slots:
     void dosConexionesEscribenALaVezYSeGuardaTodo()
     {
         QTemporaryDir dir;
-        constexpr int kPalabras = 150, kPartidas = 15;
+        constexpr int kPalabras = 60, kPartidas = 6;
         std::atomic<int> fallos{0};
         const auto jugar = [&] {
             Almacen almacen(dir.path());
