@@ -246,11 +246,13 @@ bool Almacen::Abrir()
     if (apertura == Apertura::Danado) {
         Cerrar(conexion_);
         const auto apartado = ApartarDanado(rutaArchivo());
-        if (!apartado)
+        if (apartado)
+            avisos_ << QStringLiteral("El archivo del progreso estaba dañado: se guardó aparte "
+                                      "como «%1» y se empezó uno nuevo.")
+                           .arg(*apartado);
+        else if (QFileInfo::exists(rutaArchivo()))
             return FallaGuardar();
-        avisos_ << QStringLiteral("El archivo del progreso estaba dañado: se guardó aparte como "
-                                  "«%1» y se empezó uno nuevo.")
-                       .arg(*apartado);
+        // else another copy of the game set it aside first, and says so itself.
         apertura = Conectar(conexion_, rutaArchivo());
     }
     if (apertura != Apertura::Bien) {
