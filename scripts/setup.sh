@@ -10,6 +10,8 @@ set -euo pipefail
 paquetes=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
+    # the children's progress: Qt SQL's SQLite driver (Qt SQL's headers come with qt6-base-dev)
+    libqt6sql6-sqlite
     # fonts that stand in for Arial and Tahoma
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth
