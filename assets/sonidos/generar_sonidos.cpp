@@ -82,8 +82,9 @@ int main(int argc, char* argv[])
     }
     const std::string carpeta = argv[1];
 
-    Onda acierto = Silencio(0.035);
-    Sumar(acierto, 0, 0.035, 1900, 1700, 0.18, 0.008, 0.3);
+    // Padded with silence: an audio stream shorter than its first buffer may never start.
+    Onda acierto = Silencio(0.12);
+    Sumar(acierto, 0, 0.035, 1900, 1700, 0.30, 0.008, 0.3);
 
     // Low and round, falling in pitch: a "bonk", never a buzzer.
     Onda fallo = Silencio(0.22);
