@@ -6,10 +6,13 @@
 
 namespace {
 
-const QString kUso =
-    QStringLiteral("Uso: teclarina [--help] [--version] [--teclado=espana|latinoamerica]\n");
+const QString kUso = QStringLiteral("Uso: teclarina [OPCIÓN]...\n");
 
 const QStringList kTeclados{QStringLiteral("espana"), QStringLiteral("latinoamerica")};
+const QStringList kSonidos{QStringLiteral("todos"), QStringLiteral("errores"),
+                           QStringLiteral("ninguno")};
+// The options that take a value.
+const QStringList kConValor{QStringLiteral("teclado"), QStringLiteral("sonido")};
 
 QString Ayuda()
 {
@@ -23,6 +26,11 @@ QString Ayuda()
                           "  --teclado=<distribución>  Teclado en pantalla: espana o latinoamerica "
                           "(por\n"
                           "                            omisión, según el idioma del sistema).\n"
+                          "  --sonido=<nivel>          Sonidos: todos, errores o ninguno (por "
+                          "omisión,\n"
+                          "                            todos). F6 los cambia durante el juego.\n"
+                          "  --voz                     Dice en voz alta cada palabra nueva. F7 la "
+                          "repite.\n"
                           "\n"
                           "También valen las opciones de Qt, como -platform wayland o -platform "
                           "xcb.\n");
@@ -67,7 +75,9 @@ LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& a
         const bool conValor = argumento.contains(u'=');
         if (nombre == QLatin1String("teclado") && !conValor && i == argumentos.size() - 1)
             return Error(QStringLiteral("falta la distribución tras «%1»").arg(escrito));
-        if (nombre != QLatin1String("teclado") && conValor)
+        if (nombre == QLatin1String("sonido") && !conValor && i == argumentos.size() - 1)
+            return Error(QStringLiteral("falta el nivel de sonido tras «%1»").arg(escrito));
+        if (!kConValor.contains(nombre) && conValor)
             return Error(QStringLiteral("la opción «%1» no lleva valor").arg(escrito));
     }
     return Error(QStringLiteral("argumentos no válidos"));
@@ -83,7 +93,9 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption teclado(QStringLiteral("teclado"), QString(),
                                      QStringLiteral("distribución"));
-    analizador.addOptions({ayuda, version, teclado});
+    const QCommandLineOption sonido(QStringLiteral("sonido"), QString(), QStringLiteral("nivel"));
+    const QCommandLineOption voz(QStringLiteral("voz"));
+    analizador.addOptions({ayuda, version, teclado, sonido, voz});
     if (!analizador.parse(argumentos))
         return Rechazo(analizador, argumentos);
 
@@ -99,6 +111,15 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
                              .arg(valor));
         linea.teclado = valor;
     }
+    if (analizador.isSet(sonido)) {
+        const QString valor = analizador.value(sonido);
+        if (!kSonidos.contains(valor))
+            return Error(QStringLiteral("nivel de sonido desconocido «%1» (todos, errores o "
+                                        "ninguno)")
+                             .arg(valor));
+        linea.sonido = valor;
+    }
+    linea.voz = analizador.isSet(voz);
     if (analizador.isSet(ayuda) || analizador.isSet(version)) {
         linea.jugar = false;
         linea.salida =

@@ -15,6 +15,8 @@ struct LineaComandos {
     QString salida;                 // for standard output
     QString error;                  // for standard error, ending in the usage line
     std::optional<QString> teclado; // "espana" or "latinoamerica", when given
+    std::optional<QString> sonido;  // "todos", "errores" or "ninguno", when given
+    bool voz = false;               // --voz: each new word is spoken
 };
 
 // `argumentos` begins with the program's path, as QCoreApplication::arguments() does.

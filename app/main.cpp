@@ -71,6 +71,11 @@ int main(int argc, char* argv[])
     const std::optional<motor::Distribucion> teclado =
         linea.teclado ? motor::DistribucionDeNombre(linea.teclado->toStdString()) : std::nullopt;
     ventana.FijarDistribucion(DistribucionDeEstePuesto(teclado));
+    if (linea.sonido || linea.voz)
+        ventana.FijarSonido(
+            motor::NivelSonidoDeNombre(linea.sonido.value_or(QString()).toStdString())
+                .value_or(motor::NivelSonido::Todos),
+            linea.voz);
     ventana.show();
     return aplicacion.exec();
 }

@@ -115,7 +115,7 @@ void MotorPractica::ProcesarTecla(char32_t k)
 {
     const int longitud = static_cast<int>(palabraActual_.size());
     const std::optional<char32_t> esperado = CaracterEsperado();
-    Pulsacion pulsacion{k, esperado, esperado == k, MedirDesdeAnterior()};
+    Pulsacion pulsacion{k, esperado, esperado == k, false, MedirDesdeAnterior()};
     if (!pulsacion.acierto) {
         if (esperado)
             estadisticas_.Fallo(IndiceTecla(*esperado, distribucion_));
@@ -125,6 +125,7 @@ void MotorPractica::ProcesarTecla(char32_t k)
     }
     estadisticas_.Acierto();
     ++posicion_;
+    pulsacion.terminaPalabra = posicion_ == longitud + 1;
     ResaltarTecla(k, false);
     Avisar([&](OyentePartida& o) { o.TeclaPulsada(pulsacion); });
     if (posicion_ == longitud + 1) {

@@ -11,13 +11,14 @@
 
 namespace motor {
 
-// One key typed while a word was on screen.
+// One key typed.
 struct Pulsacion {
     char32_t tecla = 0;               // the character typed
-    std::optional<char32_t> esperado; // the one that was due; none between words
+    std::optional<char32_t> esperado; // the one that was due; none when no word is on screen
     bool acierto = false;             // tecla == esperado
-    std::chrono::milliseconds
-        desdeAnterior{}; // since the previous key of this game, 0 at its first
+    bool terminaPalabra = false;      // the right key that completes the word
+    // Since the previous key of this game; 0 at its first.
+    std::chrono::milliseconds desdeAnterior{0};
 };
 
 class OyentePartida {

@@ -15,6 +15,10 @@ paquetes=(
     # fonts that stand in for Arial and Tahoma
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth
+    # sound and the spoken word, loaded as a module after the first frame (the speech
+    # library's CMake files need the declarative module's)
+    qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 # The .deb: CPack finds the libraries' packages with dpkg-shlibdeps, and programs with file.
@@ -26,6 +30,8 @@ paquetes_pruebas=(
     libgtest-dev libbenchmark-dev python3
     # typing into a virtual display and looking at it
     xdotool x11-xkb-utils x11-utils imagemagick
+    # a sound server with no sound card, recorded and measured
+    pulseaudio pulseaudio-utils sox
     # Wayland without a screen
     weston
     # the dimming under a window manager, with and without a compositor

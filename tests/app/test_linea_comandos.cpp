@@ -10,8 +10,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-const QString kUso =
-    QStringLiteral("Uso: teclarina [--help] [--version] [--teclado=espana|latinoamerica]");
+const QString kUso = QStringLiteral("Uso: teclarina [OPCIÓN]...");
 
 } // namespace
 
@@ -39,8 +38,32 @@ private slots:
         const LineaComandos linea = AnalizarLineaComandos(QStringList{"teclarina"} + argumentos);
         QVERIFY(linea.jugar);
         QCOMPARE(linea.teclado, teclado);
+        QCOMPARE(linea.sonido, std::nullopt);
+        QVERIFY(!linea.voz);
         QVERIFY(linea.salida.isEmpty());
         QVERIFY(linea.error.isEmpty());
+    }
+
+    void sonidoYVozParaUnaPartida_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<std::optional<QString>>("sonido");
+        QTest::addColumn<bool>("voz");
+        QTest::newRow("errores") << QStringList{"--sonido=errores"}
+                                 << std::optional<QString>("errores") << false;
+        QTest::newRow("ninguno, voz") << QStringList{"--sonido", "ninguno", "--voz"}
+                                      << std::optional<QString>("ninguno") << true;
+        QTest::newRow("voz") << QStringList{"--voz"} << std::optional<QString>() << true;
+    }
+    void sonidoYVozParaUnaPartida()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(std::optional<QString>, sonido);
+        QFETCH(bool, voz);
+        const LineaComandos linea = AnalizarLineaComandos(QStringList{"teclarina"} + argumentos);
+        QVERIFY(linea.jugar);
+        QCOMPARE(linea.sonido, sonido);
+        QCOMPARE(linea.voz, voz);
     }
 
     void ayudaYVersionTerminanBien_data()
@@ -105,6 +128,13 @@ private slots:
         QTest::newRow("value to an option that takes none")
             << QStringList{"--help=si"} << "la opción «--help» no lleva valor";
         QTest::newRow("argument") << QStringList{"hola"} << "argumento no esperado «hola»";
+        QTest::newRow("invalid sound level")
+            << QStringList{"--sonido=alto"}
+            << "nivel de sonido desconocido «alto» (todos, errores o ninguno)";
+        QTest::newRow("sound without a level")
+            << QStringList{"--sonido"} << "falta el nivel de sonido tras «--sonido»";
+        QTest::newRow("a value to --voz")
+            << QStringList{"--voz=si"} << "la opción «--voz» no lleva valor";
     }
     void loDemasEsUnError()
     {

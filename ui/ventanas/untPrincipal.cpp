@@ -9,6 +9,7 @@
 #include "PanelDegradado.h"
 #include "Pista.h"
 #include "PistaTeclado.h"
+#include "ServicioSonido.h"
 #include "TextoResumen.h"
 #include "VigiaDialogo.h"
 #include "untConfiguracion.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -115,6 +117,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
 
+    connect(barraEstado, &BarraEstado::sonidoPulsado, this, &TfrmPrincipal::CambiarNivelSonido);
+    fondo->installEventFilter(this);
+
     // Key preview: the window sees every typed character before the focused control.
     pnlBotones->installEventFilter(this);
     installEventFilter(this);
@@ -124,7 +129,56 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     NombrarParaLectores();
 }
 
-TfrmPrincipal::~TfrmPrincipal() = default;
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (sonidoPartida_)
+        motor_->Desuscribir(*sonidoPartida_);
+}
+
+void TfrmPrincipal::FijarSonido(motor::NivelSonido nivel, bool voz)
+{
+    nivelSonido_ = nivel;
+    voz_ = voz;
+    if (sonidoPartida_) {
+        sonidoPartida_->FijarNivel(nivel);
+        sonidoPartida_->FijarVoz(voz);
+        barraEstado->FijarSonido(nivel);
+    }
+}
+
+void TfrmPrincipal::CambiarNivelSonido()
+{
+    FijarSonido(motor::SiguienteNivel(nivelSonido_), voz_);
+}
+
+void TfrmPrincipal::RepetirPalabra()
+{
+    if (sonidoPartida_)
+        sonidoPartida_->RepetirPalabra();
+}
+
+// Audio and speech open only once the game is on screen: their libraries are large, and
+// a device or a speech service that is slow to answer must not hold the first frame.
+void TfrmPrincipal::DespuesDelPrimerCuadro()
+{
+    OpcionesSonido opciones;
+    opciones.latinoamerica = motor_->distribucion() == motor::Distribucion::Latinoamerica;
+    QPointer<BarraEstado> barra = barraEstado;
+    opciones.avisar = [barra](const QString& aviso) {
+        if (barra && barra->TextoAviso().isEmpty())
+            barra->FijarAviso(aviso);
+    };
+    servicioSonido_ = CargarServicioSonido(opciones);
+    if (!servicioSonido_)
+        return;
+    sonidoPartida_ =
+        std::make_unique<motor::SonidoPartida>(servicioSonido_->sonido(), servicioSonido_->voz());
+    motor_->Suscribir(*sonidoPartida_);
+    FijarSonido(nivelSonido_, voz_);
+    // The word already on screen is said too, as every later one will be.
+    if (voz_ && !motor_->palabraActual().empty())
+        sonidoPartida_->PalabraNueva(motor_->palabraActual());
+}
 
 void TfrmPrincipal::FormCreate()
 {
@@ -270,6 +324,15 @@ void TfrmPrincipal::Teclear(const QString& texto, bool mayusPulsada)
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == fondo_) {
+        if (evento->type() == QEvent::Paint && !primerCuadro_) {
+            primerCuadro_ = true;
+            fondo_->removeEventFilter(this);
+            // Queued: the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, &TfrmPrincipal::DespuesDelPrimerCuadro);
+        }
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         // Any key at all, Shift included, ends the hint: the child is moving.
@@ -281,6 +344,11 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         if (tecla->key() == Qt::Key_F2) {
             if (!tecla->isAutoRepeat())
                 Image4Click();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_F6 || tecla->key() == Qt::Key_F7) {
+            if (!tecla->isAutoRepeat())
+                tecla->key() == Qt::Key_F6 ? CambiarNivelSonido() : RepetirPalabra();
             return true;
         }
         if (tecla->key() == Qt::Key_F11) {

@@ -4,6 +4,7 @@
 #include "AjusteVentana.h"
 #include "BloqMayus.h"
 #include "MotorPractica.h"
+#include "SonidoPartida.h"
 #include "TecladoPantalla.h"
 
 #include <QMargins>
@@ -20,6 +21,7 @@ class ImagenSvg;
 class PanelDegradado;
 class PistaTeclado;
 class QScreen;
+class ServicioSonido;
 
 class TfrmPrincipal : public QWidget, private motor::VistaPractica {
     Q_OBJECT
@@ -44,6 +46,14 @@ public:
     PistaTeclado* pista = nullptr;
     QTimer Timer1;
 
+    // Sound level and spoken words, before the window is shown (the command line's choice).
+    void FijarSonido(motor::NivelSonido nivel, bool voz);
+    // F6: the next sound level. F7: the word said again.
+    void CambiarNivelSonido();
+    void RepetirPalabra();
+    const ServicioSonido* servicioSonido() const { return servicioSonido_.get(); }
+    const motor::SonidoPartida* sonidoPartida() const { return sonidoPartida_.get(); }
+
     // The factor the design is shown at (1 where the window fits its screen).
     qreal factorEscala() const { return ajuste_.factor; }
     bool pantallaCompleta() const { return pantallaCompleta_; }
@@ -61,6 +71,8 @@ private:
     void Image4Click();
     void Timer1Timer();
     void RecuperarTeclado();
+    // What waits for the first frame to be on screen: sound and voice.
+    void DespuesDelPrimerCuadro();
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
@@ -91,4 +103,9 @@ private:
     QMetaObject::Connection conexionPantalla_;
     QMetaObject::Connection conexionArea_;
     std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
+    bool primerCuadro_ = false;
+    motor::NivelSonido nivelSonido_ = motor::NivelSonido::Todos;
+    bool voz_ = false;
+    std::unique_ptr<ServicioSonido> servicioSonido_;
+    std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
 };

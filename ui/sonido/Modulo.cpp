@@ -1,0 +1,32 @@
+// The sound module's one entry point: the program finds it by name once it has shown its
+// first frame.
+#include "Altavoz.h"
+#include "Locutor.h"
+#include "ServicioSonido.h"
+
+#include <QtGlobal>
+
+namespace {
+
+class Servicio final : public ServicioSonido {
+public:
+    explicit Servicio(const OpcionesSonido& opciones)
+        : altavoz_(opciones.avisar), locutor_(opciones.latinoamerica, opciones.alSaberVoz)
+    {
+    }
+
+    motor::SalidaSonido& sonido() override { return altavoz_; }
+    motor::SalidaVoz& voz() override { return locutor_; }
+
+private:
+    Altavoz altavoz_;
+    Locutor locutor_;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT ServicioSonido*
+teclarina_crear_servicio_sonido(const OpcionesSonido& opciones)
+{
+    return new Servicio(opciones);
+}

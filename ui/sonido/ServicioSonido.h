@@ -1,0 +1,35 @@
+#pragma once
+// Sound and voice live in a module of their own, loaded after the first frame: the audio and
+// speech libraries are large, and a window that shows before they load starts as fast as one
+// without them. Without the module, or without a device or a Spanish voice, the game plays on
+// in silence.
+#include "SonidoPartida.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ServicioSonido {
+public:
+    virtual ~ServicioSonido() = default;
+
+    virtual motor::SalidaSonido& sonido() = 0;
+    virtual motor::SalidaVoz& voz() = 0;
+};
+
+struct OpcionesSonido {
+    bool latinoamerica = false; // prefer a Latin-American Spanish voice
+    // A one-line notice for the child (no device, no voice…). Called on the UI thread.
+    std::function<void(const QString&)> avisar;
+    // Once the speech engine has answered: whether a Spanish voice speaks, and if not, why
+    // ("No hay una voz en español instalada"). Called on the UI thread.
+    std::function<void(bool hayVoz, const QString& motivo)> alSaberVoz;
+};
+
+inline constexpr char kFabricaSonido[] = "teclarina_crear_servicio_sonido";
+using FabricaSonido = ServicioSonido* (*)(const OpcionesSonido&);
+
+// Loads the module and starts its service: its devices and speech engine open now, so call
+// it after the first frame. Null when the module is not installed.
+std::unique_ptr<ServicioSonido> CargarServicioSonido(const OpcionesSonido& opciones);
