@@ -1,3 +1,4 @@
+#include "Arranque.h"
 #include "DistribucionTeclado.h"
 #include "LineaComandos.h"
 #include "untPrincipal.h"
@@ -8,19 +9,11 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
-
-bool HayPantalla()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
 
 void Escribir(std::FILE* flujo, const QString& texto)
 {
@@ -39,23 +32,105 @@ QIcon Icono()
     return icono;
 }
 
+// What Qt says while it looks for a platform, held back until it is known whether the last
+// resort was taken: then the program says in one sentence why it stops.
+struct AvisoRetenido {
+    QtMsgType tipo;
+    QByteArray archivo, funcion, categoria;
+    int linea;
+    QString texto;
+};
+QList<AvisoRetenido> avisosRetenidos;
+QtMessageHandler manejadorPrevio = nullptr;
+
+void SoltarAvisos(bool mostrar)
+{
+    if (!manejadorPrevio)
+        return;
+    qInstallMessageHandler(manejadorPrevio);
+    const QList<AvisoRetenido> avisos = std::exchange(avisosRetenidos, {});
+    for (const AvisoRetenido& aviso : avisos) {
+        if (mostrar)
+            manejadorPrevio(aviso.tipo,
+                            QMessageLogContext(aviso.archivo.constData(), aviso.linea,
+                                               aviso.funcion.constData(),
+                                               aviso.categoria.constData()),
+                            aviso.texto);
+    }
+    manejadorPrevio = nullptr;
+}
+
+void RetenerAvisos()
+{
+    manejadorPrevio = qInstallMessageHandler(
+        [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+            avisosRetenidos.append(
+                {tipo, contexto.file, contexto.function, contexto.category, contexto.line, texto});
+            // Qt stops right after a fatal message: everything must be out by then.
+            if (tipo == QtFatalMsg)
+                SoltarAvisos(true);
+        });
+}
+
+// A display that doesn't answer makes Qt abort; with a last resort that needs none, the
+// program can say why it stops instead. The list goes where Qt reads the platform: its
+// -platform option, else QT_QPA_PLATFORM. Returns what was asked for there, when the list was
+// set.
+std::optional<QByteArray> ProbarHastaUltimoRecurso(std::vector<QByteArray>& argumentos)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    const bool hayWayland =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    for (std::size_t i = 1; i + 1 < argumentos.size(); ++i) {
+        if (argumentos[i] == "-platform" || argumentos[i] == "--platform") {
+            const QByteArray pedida = argumentos[i + 1];
+            argumentos[i + 1] = PlataformasAProbar(pedida, hayWayland);
+            return pedida;
+        }
+    }
+    const QByteArray pedida = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", PlataformasAProbar(pedida, hayWayland));
+    return pedida;
+#else
+    Q_UNUSED(argumentos);
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Without a display the toolkit would only print an obscure error and abort. The help
-    // and the errors need none, so the command line is read on a platform that needs no
-    // display, and the game stops after that.
-    const bool hayPantalla = HayPantalla();
-    if (!hayPantalla)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
+    // The help and the version need no display, nor anything of Qt's options: answered
+    // before the toolkit starts. Anything else is read once Qt has taken its options.
+    QStringList crudos;
+    for (int i = 0; i < argc; ++i)
+        crudos.append(QString::fromLocal8Bit(argv[i]));
+    const LineaComandos previa = AnalizarLineaComandos(crudos);
+    if (!previa.jugar && previa.codigo == 0) {
+        Escribir(stdout, previa.salida);
+        return 0;
+    }
+
+    PrepararLocale();
+    std::vector<QByteArray> argumentos(argv, argv + argc);
+    const std::optional<QByteArray> pedida = ProbarHastaUltimoRecurso(argumentos);
+    std::vector<char*> punteros;
+    for (QByteArray& argumento : argumentos)
+        punteros.push_back(argumento.data());
+    punteros.push_back(nullptr);
+    int cuenta = argc;
+    RetenerAvisos();
+    QApplication aplicacion(cuenta, punteros.data());
+    const bool sinPantalla = pedida && SinPantalla(*pedida, QGuiApplication::platformName());
+    SoltarAvisos(!sinPantalla);
+
     const LineaComandos linea = AnalizarLineaComandos(QCoreApplication::arguments());
     Escribir(stdout, linea.salida);
     Escribir(stderr, linea.error);
     if (!linea.jugar)
         return linea.codigo;
-    if (!hayPantalla) {
+    if (sinPantalla) {
         Escribir(stderr, QStringLiteral("Teclarina necesita una pantalla y aquí no hay ninguna; "
                                         "para probarla sin pantalla, ejecútala así: xvfb-run -a "
                                         "%1\n")

@@ -14,6 +14,12 @@ bool VentanaNativaExiste(QWindow& ventana)
     return pantalla->grabWindow(0, 0, 0, 1, 1).isNull();
 }
 
+bool VentanaDesaparecida(QWindow& ventana, const std::function<bool(QWindow&)>& existe)
+{
+    return !ventana.isExposed() && !(ventana.windowStates() & Qt::WindowMinimized) &&
+           !existe(ventana);
+}
+
 VigiaDialogo::VigiaDialogo(QDialog& dialogo, QWidget& dueno, Existe existe)
     : dialogo_(dialogo), ventanaDueno_(dueno.window()->windowHandle()), existe_(std::move(existe))
 {
@@ -24,9 +30,6 @@ VigiaDialogo::VigiaDialogo(QDialog& dialogo, QWidget& dueno, Existe existe)
     dialogo_.installEventFilter(this);
 }
 
-// A destroyed window shows first as a window no longer exposed. So does one minimised, or
-// left on another desktop, which must not end anything: only a window that is really gone
-// does.
 bool VigiaDialogo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == &dialogo_ && evento->type() == QEvent::Show && !ventanaDialogo_) {
@@ -37,8 +40,7 @@ bool VigiaDialogo::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::Expose &&
         (objeto == ventanaDialogo_ || objeto == ventanaDueno_)) {
         QWindow& ventana = *static_cast<QWindow*>(objeto);
-        if (!ventana.isExposed() && !(ventana.windowStates() & Qt::WindowMinimized) &&
-            dialogo_.isVisible() && !existe_(ventana)) {
+        if (dialogo_.isVisible() && VentanaDesaparecida(ventana, existe_)) {
             if (&ventana == ventanaDueno_)
                 duenoPerdido_ = true;
             // After this event, not inside it: closing hides the window being reported on.

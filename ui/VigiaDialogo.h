@@ -17,6 +17,12 @@ class QWidget;
 // to exist.
 bool VentanaNativaExiste(QWindow& ventana);
 
+// Whether `ventana`, just reported as no longer exposed, is gone. A destroyed window shows
+// first as a window no longer exposed. So does one minimised, or left on another desktop,
+// which is not gone: only a window whose native window no longer exists is.
+bool VentanaDesaparecida(QWindow& ventana,
+                         const std::function<bool(QWindow&)>& existe = VentanaNativaExiste);
+
 class VigiaDialogo : public QObject {
     Q_OBJECT
 public:

@@ -147,34 +147,61 @@ private slots:
         QCOMPARE(linea.error, "teclarina: " + motivo + "\n" + kUso + "\n");
     }
 
-    // The program itself: Qt's options still work, and answering needs no display.
+    // The program itself: Qt's options still work, and answering needs no display. A display
+    // that doesn't answer, like one with none, stops the game with one sentence.
     void programa_data()
     {
+        const QString sinPantalla =
+            "Teclarina necesita una pantalla y aquí no hay ninguna; para probarla sin "
+            "pantalla, ejecútala así: xvfb-run -a " TECLARINA_PROGRAMA;
+        const QStringList muerta{"DISPLAY=:87"};
+        QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("salida");
         QTest::addColumn<QString>("error");
-        QTest::newRow("help without a display") << QStringList{"--help"} << 0 << kUso << "";
+        QTest::newRow("help without a display")
+            << QStringList{} << QStringList{"--help"} << 0 << kUso << "";
         QTest::newRow("Qt's -platform before --version")
-            << QStringList{"-platform", "offscreen", "--version"} << 0 << "Teclarina 1.0"
+            << QStringList{} << QStringList{"-platform", "offscreen", "--version"} << 0
+            << "Teclarina 1.0"
             << "";
         QTest::newRow("Qt's --platform after --version")
-            << QStringList{"--version", "--platform", "offscreen"} << 0 << "Teclarina 1.0"
+            << QStringList{} << QStringList{"--version", "--platform", "offscreen"} << 0
+            << "Teclarina 1.0"
             << "";
         QTest::newRow("unknown option without a display")
-            << QStringList{"--nada"} << 2 << ""
+            << QStringList{} << QStringList{"--nada"} << 2 << ""
             << "teclarina: opción desconocida «--nada»";
         QTest::newRow("invalid keyboard")
-            << QStringList{"--teclado=francia"} << 2 << ""
+            << QStringList{} << QStringList{"--teclado=francia"} << 2 << ""
             << "teclarina: distribución de teclado desconocida «francia» (espana o "
                "latinoamerica)";
         QTest::newRow("no display to play on")
-            << QStringList{"--teclado=espana"} << 1 << ""
-            << "Teclarina necesita una pantalla y aquí no hay ninguna; para probarla sin "
-               "pantalla, ejecútala así: xvfb-run -a " TECLARINA_PROGRAMA;
+            << QStringList{} << QStringList{"--teclado=espana"} << 1 << "" << sinPantalla;
+        QTest::newRow("help on a display that doesn't answer")
+            << muerta << QStringList{"--help"} << 0 << kUso << "";
+        QTest::newRow("version on a Wayland socket that doesn't exist")
+            << QStringList{"WAYLAND_DISPLAY=nada"} << QStringList{"-v"} << 0 << "Teclarina 1.0"
+            << "";
+        QTest::newRow("Qt's option and help on a display that doesn't answer")
+            << muerta << QStringList{"-platform", "xcb", "--help"} << 0 << kUso << "";
+        QTest::newRow("unknown option on a display that doesn't answer")
+            << muerta << QStringList{"--nada"} << 2 << ""
+            << "teclarina: opción desconocida «--nada»";
+        QTest::newRow("a display that doesn't answer")
+            << muerta << QStringList{} << 1 << "" << sinPantalla;
+        QTest::newRow("a Wayland socket that doesn't exist")
+            << QStringList{"WAYLAND_DISPLAY=nada"} << QStringList{} << 1 << "" << sinPantalla;
+        QTest::newRow("X asked for by name, on a display that doesn't answer")
+            << QStringList{"DISPLAY=:87", "QT_QPA_PLATFORM=xcb"} << QStringList{} << 1 << ""
+            << sinPantalla;
+        QTest::newRow("Qt's -platform xcb on a display that doesn't answer")
+            << muerta << QStringList{"-platform", "xcb"} << 1 << "" << sinPantalla;
     }
     void programa()
     {
+        QFETCH(QStringList, variables);
         QFETCH(QStringList, argumentos);
         QFETCH(int, codigo);
         QFETCH(QString, salida);
@@ -185,6 +212,8 @@ private slots:
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             entorno.remove(QString::fromLatin1(variable));
         entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
+        for (const QString& variable : variables)
+            entorno.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         QProcess programa;
         programa.setProcessEnvironment(entorno);
         programa.start(TECLARINA_PROGRAMA, argumentos);

@@ -223,12 +223,12 @@ def cerrar_ventana(s, ventana):
     s.x(["xdotool", "windowclose", ventana])
 
 
-def esperar_fin(s, que):
+def esperar_fin(s, que, tiempo=15):
     try:
-        codigo = s.app.wait(15)
+        codigo = s.app.wait(tiempo)
     except subprocess.TimeoutExpired:
         s.guardar("sigue")
-        raise jc.Fallo("%s: the program still runs 15 s later" % que)
+        raise jc.Fallo("%s: the program still runs %g s later" % (que, tiempo))
     if codigo != 0:
         raise jc.Fallo("%s: exit code %d, expected 0" % (que, codigo))
     salida = s.salida_programa()

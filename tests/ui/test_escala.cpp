@@ -94,9 +94,14 @@ private slots:
         QVERIFY((registro.pintado - esperado).isEmpty());
     }
 
-    void f11TogglesFullScreenWithTheDesignCentred()
+    void f11TogglesFullScreenWithTheDesignCentredThenGivesTheWindowBack()
     {
         const qreal enVentana = ventana->factorEscala();
+        // Where the child left it, not where it would be fitted.
+        ventana->move(ventana->pos() - QPoint(40, 0));
+        QTRY_COMPARE(ventana->geometry().left(), (1024 - ventana->width()) / 2 - 40);
+        const QRect antes = ventana->geometry();
+        const QRect palabraAntes = ZonaEnVentana(ventana->lblTexto);
         QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
         QTRY_VERIFY(ventana->isFullScreen());
         QTRY_COMPARE(ventana->size(), ventana->screen()->geometry().size());
@@ -107,7 +112,9 @@ private slots:
 
         QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
         QTRY_VERIFY(!ventana->isFullScreen());
+        QTRY_COMPARE(ventana->geometry(), antes);
         QCOMPARE(ventana->factorEscala(), enVentana);
+        QCOMPARE(ZonaEnVentana(ventana->lblTexto), palabraAntes);
         QCOMPARE(ventana->minimumSize(), ventana->maximumSize());
     }
 

@@ -1,6 +1,7 @@
 // Whole sessions through the real dialogs: the settings from the gear, a game played to
 // the congratulation, and each way of leaving it.
 #include "Ayudas.h"
+#include "BarraEstado.h"
 #include "BarraProgreso.h"
 #include "BotonBrillante.h"
 #include "Deslizador.h"
@@ -15,10 +16,13 @@
 #include "untPrincipal.h"
 
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +37,24 @@ ListaPalabras Palabras(std::initializer_list<std::u32string> lista)
 {
     return lista;
 }
+
+// Calls `accion` once, as soon as the dimming overlay is shown: a dialog is opening.
+class AlAtenuar : public QObject {
+public:
+    explicit AlAtenuar(std::function<void()> accion) : accion_(std::move(accion))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (accion_ && evento->type() == QEvent::Show && qobject_cast<TfrmTransparencia*>(objeto))
+            std::exchange(accion_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> accion_;
+};
 
 } // namespace
 
@@ -198,6 +220,73 @@ private slots:
         QTest::mouseClick(ventana->Image4, Qt::LeftButton);
         QCOMPARE(ventana->motor().seleccion().size(), std::size_t(4));
         NadaQuedaAbierto();
+    }
+
+    // Keys that reach the main window while a dialog is up or still opening were typed on out
+    // of habit or meant for the dialog. None reaches the game, nor a command: not even an
+    // input-method commit, which goes to the window's focused control until the dialog has
+    // the keyboard.
+    void noKeyReachesTheGameWhileADialogIsUpOrOpening_data()
+    {
+        QTest::addColumn<bool>("mensaje");    // the final message, else the settings
+        QTest::addColumn<bool>("abriendose"); // while it opens, else once it is up
+        QTest::newRow("settings opening") << false << true;
+        QTest::newRow("settings up") << false << false;
+        QTest::newRow("final message opening") << true << true;
+        QTest::newRow("final message up") << true << false;
+    }
+    void noKeyReachesTheGameWhileADialogIsUpOrOpening()
+    {
+        QFETCH(bool, mensaje);
+        QFETCH(bool, abriendose);
+        if (mensaje) {
+            Configurar([](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
+            for (int palabra = 0; palabra < 23; ++palabra)
+                QTest::keyClicks(ventana->pnlBotones, "whisky");
+            QTest::keyClicks(ventana->pnlBotones, "whisk");
+        }
+        bool tecleado = false;
+        const auto teclear = [&] {
+            const motor::MotorPractica& juego = ventana->motor();
+            const auto aciertos = juego.porcentajeAciertos();
+            const auto posicion = juego.posicion();
+            const auto resaltada = juego.teclaResaltada();
+            // With Caps Lock on, a dead key and a vowel: a capital with no Shift.
+            QInputMethodEvent entrada;
+            entrada.setCommitString(QString::fromUtf8("É"));
+            QCoreApplication::sendEvent(ventana->pnlBotones, &entrada);
+            QTest::keyClick(ventana->pnlBotones, 'X');
+            QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
+            QCOMPARE(juego.porcentajeAciertos(), aciertos);
+            QCOMPARE(juego.posicion(), posicion);
+            QCOMPARE(juego.teclaResaltada(), resaltada);
+            tecleado = true;
+        };
+        std::optional<AlAtenuar> alAtenuar;
+        if (abriendose)
+            alAtenuar.emplace(teclear);
+        if (mensaje) {
+            AlAbrirse<TfrmMensaje>([&](TfrmMensaje& d) {
+                if (!abriendose)
+                    teclear();
+                QTest::mouseClick(d.AdvGlowButton1, Qt::LeftButton);
+            });
+            QTest::keyClick(ventana->pnlBotones, 'y');
+        } else {
+            AlAbrirse<TfrmConfiguracion>([&](TfrmConfiguracion& d) {
+                if (!abriendose)
+                    teclear();
+                QTest::mouseClick(d.btnCerrar, Qt::LeftButton);
+            });
+            QTest::mouseClick(ventana->Image4, Qt::LeftButton);
+        }
+        QVERIFY(tecleado);
+        QCOMPARE(ventana->barraEstado->TextoAviso(), QString());
+        QVERIFY(!ventana->pantallaCompleta());
+        NadaQuedaAbierto();
+        // Once the dialog is gone, keys count again.
+        QTest::keyClick(ventana->pnlBotones, 'X');
+        QVERIFY(!ventana->barraEstado->TextoAviso().isEmpty());
     }
 
     void acceptingUntouchedSettingsRestoresTheDefaultsAndANewGame()

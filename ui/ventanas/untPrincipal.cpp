@@ -20,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
@@ -253,21 +254,35 @@ void TfrmPrincipal::Ajustar(bool recolocar)
     fondo_->setGeometry(rect());
 }
 
+// Back from full screen, the window is given exactly what it had: fitting it again would
+// race with the window manager, which is still changing its frame and state.
 void TfrmPrincipal::AlternarPantallaCompleta()
 {
     pantallaCompleta_ = !pantallaCompleta_;
     if (pantallaCompleta_) {
+        normal_ = {geometry(), ajuste_, marcoUsado_, screen()};
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
-    } else {
-        showNormal();
-        AjustarAPantalla();
+        return;
     }
+    showNormal();
+    if (normal_.pantalla != screen()) {
+        // On another screen since: fitted to that one.
+        AjustarAPantalla();
+        return;
+    }
+    ajuste_ = normal_.ajuste;
+    marcoUsado_ = normal_.marco;
+    setFixedSize(normal_.geometria.size());
+    setGeometry(normal_.geometria);
+    escala::Aplicar(fondo_, ajuste_.factor, ajuste_.origen);
+    fondo_->setGeometry(rect());
 }
 
 // FormCreate fitted the window already; from its first showing on, it follows its screen.
-// (Shown again after being minimised, it stays where the child left it.)
+// (Shown again after being minimised, it stays where the child left it.) Its native window
+// is watched too: destroyed by another program, it leaves nothing to play in.
 void TfrmPrincipal::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
@@ -275,6 +290,7 @@ void TfrmPrincipal::showEvent(QShowEvent* evento)
         conexionPantalla_ =
             connect(windowHandle(), &QWindow::screenChanged, this, &TfrmPrincipal::SeguirPantalla);
         VigilarArea(screen());
+        windowHandle()->installEventFilter(this);
     }
 }
 
@@ -293,10 +309,15 @@ void TfrmPrincipal::VigilarArea(QScreen* pantalla)
                                 &TfrmPrincipal::AjustarAPantalla);
 }
 
+// A frame that shows up or changes size may no longer fit. One that goes away is the window
+// manager on its way out of full screen, not a new frame.
 void TfrmPrincipal::moveEvent(QMoveEvent* evento)
 {
     QWidget::moveEvent(evento);
-    if (!pantallaCompleta_ && windowHandle() && windowHandle()->frameMargins() != marcoUsado_)
+    if (pantallaCompleta_ || !windowHandle())
+        return;
+    const QMargins marco = windowHandle()->frameMargins();
+    if (marco != marcoUsado_ && !marco.isNull())
         Ajustar(false);
 }
 
@@ -332,6 +353,21 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
             QTimer::singleShot(0, this, &TfrmPrincipal::DespuesDelPrimerCuadro);
         }
         return false;
+    }
+    if (objeto == windowHandle()) {
+        // A dialog up watches the window itself, and ends its own loop first.
+        if (evento->type() == QEvent::Expose && !dialogoAbierto_ && isVisible() &&
+            VentanaDesaparecida(*windowHandle()))
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return QWidget::eventFilter(objeto, evento);
+    }
+    // Keys that reach the window while a dialog is up or opening were meant for the dialog,
+    // or typed on out of habit; the game must not count them, nor be re-entered from inside
+    // the handler that opened the dialog.
+    if (dialogoAbierto_ &&
+        (evento->type() == QEvent::KeyPress || evento->type() == QEvent::InputMethod)) {
+        evento->accept();
+        return true;
     }
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -442,6 +478,7 @@ void TfrmPrincipal::ActivarTemporizador()
 
 void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 {
+    const QScopedValueRollback abierto(dialogoAbierto_, true);
     pista->Detener();
     bool otraVez = false;
     {
@@ -466,6 +503,7 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 
 void TfrmPrincipal::Image4Click()
 {
+    const QScopedValueRollback abierto(dialogoAbierto_, true);
     pista->Detener();
     {
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);

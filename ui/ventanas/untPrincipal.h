@@ -8,6 +8,7 @@
 #include "TecladoPantalla.h"
 
 #include <QMargins>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -57,8 +58,10 @@ public:
     // The factor the design is shown at (1 where the window fits its screen).
     qreal factorEscala() const { return ajuste_.factor; }
     bool pantallaCompleta() const { return pantallaCompleta_; }
-    // F11: the design as large as the screen allows, and back to the window.
+    // F11: the design as large as the screen allows, and back to the window as it was.
     void AlternarPantallaCompleta();
+    // A dialog is up or opening: no key and no input-method text reaches the game.
+    bool dialogoAbierto() const { return dialogoAbierto_; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -99,6 +102,14 @@ private:
     AjusteVentana ajuste_;
     QMargins marcoUsado_;
     bool pantallaCompleta_ = false;
+    // The window as it was before F11, given back when full screen ends.
+    struct Normal {
+        QRect geometria;
+        AjusteVentana ajuste;
+        QMargins marco;
+        QPointer<QScreen> pantalla;
+    } normal_;
+    bool dialogoAbierto_ = false;
     motor::DetectorBloqMayus bloqMayus_;
     QMetaObject::Connection conexionPantalla_;
     QMetaObject::Connection conexionArea_;
