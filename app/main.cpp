@@ -27,7 +27,8 @@ void Escribir(std::FILE* flujo, const QString& texto)
     std::fputs(texto.toLocal8Bit().constData(), flujo);
 }
 
-// The icon rendered at build time, one picture per size, each read only when asked for.
+// The icon rendered at build time at the sizes window managers draw, one picture per size,
+// each read only when asked for.
 QIcon Icono()
 {
     QIcon icono;

@@ -2,12 +2,17 @@
 // program carries and the Windows icon, each the SVG itself at its size.
 #include "ImagenCruda.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
 const QString kSvg = QStringLiteral(TECLARINA_ICONO_SVG);
+constexpr int kMayorDeVentana = 64;
 
 // The SVG as rasterizar renders it, in the form a PNG keeps (alpha not premultiplied).
 QImage Esperada(int lado)
@@ -34,16 +39,30 @@ private slots:
         const QImage esperada = Esperada(lado);
         QVERIFY(!esperada.isNull());
         const QString tamano = QStringLiteral("%1x%1").arg(lado);
-        // Installed into the icon theme, and compiled into the program for its windows.
-        for (const QString& ruta :
-             {QStringLiteral(TECLARINA_ICONOS "/%1/" TECLARINA_ID ".png").arg(tamano),
-              QStringLiteral(":/icono/%1.png").arg(lado)}) {
+        // Installed into the icon theme, and up to 64 px compiled into the program for its
+        // windows.
+        QStringList rutas{QStringLiteral(TECLARINA_ICONOS "/%1/" TECLARINA_ID ".png").arg(tamano)};
+        if (lado <= kMayorDeVentana)
+            rutas.append(QStringLiteral(":/icono/%1.png").arg(lado));
+        for (const QString& ruta : rutas) {
             QImageReader lector(ruta);
             QCOMPARE(lector.format(), QByteArray("png"));
             const QImage imagen = lector.read();
             QCOMPARE(imagen.size(), QSize(lado, lado));
             QCOMPARE(imagen.convertToFormat(QImage::Format_ARGB32), esperada);
         }
+    }
+
+    // Window managers draw no larger icon, and every size the program carries goes with
+    // its window to the X server before the window shows.
+    void iconoDeVentanaSinTamanosGrandes()
+    {
+        const QStringList archivos = QDir(QStringLiteral(":/icono")).entryList(QDir::Files);
+        QList<int> lados;
+        for (const QString& archivo : archivos)
+            lados.append(QFileInfo(archivo).baseName().toInt());
+        std::sort(lados.begin(), lados.end());
+        QCOMPARE(lados, QList<int>({16, 24, 32, 48, 64}));
     }
 
     void icoDeWindows()
