@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -70,7 +71,22 @@ inline int CodigoTecla(char32_t c)
 }
 
 // ---------------------------------------------------------------------------------------
-// Parent: launching children
+// Parent: its one option and launching children
+
+// Reads the one option a benchmark takes, `nombre` followed by a number not below `minimo`,
+// into `valor`; prints the usage and returns false on anything else.
+inline bool LeerOpcion(int argc, char* argv[], const std::string& nombre, double minimo,
+                       double& valor)
+{
+    for (int i = 1; i < argc; i += 2) {
+        if (argv[i] != nombre || i + 1 >= argc) {
+            std::fprintf(stderr, "usage: %s [%s N]\n", argv[0], nombre.c_str());
+            return false;
+        }
+        valor = std::max(minimo, std::atof(argv[i + 1]));
+    }
+    return true;
+}
 
 struct Salida {
     int estado = -1;
@@ -204,5 +220,22 @@ inline std::vector<Plataforma> Plataformas(const QTemporaryDir& carpeta, const X
         std::printf("(Xvfb not found or did not start: offscreen only)\n");
     return plataformas;
 }
+
+// What a benchmark's parent process holds while it launches its children: the application
+// object (it shows no window), a folder for the runtime directory and the screens' files,
+// a private Xvfb, and the platforms to measure on.
+class Padre {
+public:
+    Padre(int& argc, char* argv[]) : nucleo_(argc, argv), plataformas_(Plataformas(carpeta_, xvfb_))
+    {
+    }
+    const std::vector<Plataforma>& plataformas() const { return plataformas_; }
+
+private:
+    QCoreApplication nucleo_;
+    QTemporaryDir carpeta_;
+    Xvfb xvfb_;
+    std::vector<Plataforma> plataformas_;
+};
 
 } // namespace banco

@@ -138,21 +138,13 @@ int main(int argc, char* argv[])
     if (modo == "ventana" || modo == "vacia")
         return HijoCuadro(argc, argv, entrada, modo == "ventana");
 
-    int rondas = 25;
-    for (int i = 1; i < argc; i += 2) {
-        if (std::string(argv[i]) == "--rondas" && i + 1 < argc) {
-            rondas = std::max(1, std::atoi(argv[i + 1]));
-        } else {
-            std::fprintf(stderr, "usage: %s [--rondas N]\n", argv[0]);
-            return 2;
-        }
-    }
-    // The parent shows no window; it launches the children and reads what they print.
-    QCoreApplication nucleo(argc, argv);
-    QTemporaryDir carpeta;
-    Xvfb xvfb;
+    double opcion = 25;
+    if (!LeerOpcion(argc, argv, "--rondas", 1, opcion))
+        return 2;
+    const int rondas = int(opcion);
+    const Padre padre(argc, argv);
     bool bien = true;
-    for (const Plataforma& p : Plataformas(carpeta, xvfb)) {
+    for (const Plataforma& p : padre.plataformas()) {
         if (p.arranque)
             bien = MedirArranque(p, rondas) && bien;
     }

@@ -156,22 +156,14 @@ int main(int argc, char* argv[])
     }
 
     double segundos = 5;
-    for (int i = 1; i < argc; i += 2) {
-        if (std::string(argv[i]) == "--segundos" && i + 1 < argc) {
-            segundos = std::max(1.0, std::atof(argv[i + 1]));
-        } else {
-            std::fprintf(stderr, "usage: %s [--segundos S]\n", argv[0]);
-            return 2;
-        }
-    }
-    QCoreApplication nucleo(argc, argv);
-    QTemporaryDir carpeta;
-    Xvfb xvfb;
+    if (!LeerOpcion(argc, argv, "--segundos", 1, segundos))
+        return 2;
+    const Padre padre(argc, argv);
     bool bien = true;
     std::printf("\nIdle for %.0f s after the first frame (wake-ups of the GUI thread)\n", segundos);
     const std::string propio = DirectorioPropio() + "/bench_reposo";
     const std::string duracion = std::to_string(segundos);
-    for (const Plataforma& p : Plataformas(carpeta, xvfb)) {
+    for (const Plataforma& p : padre.plataformas()) {
         if (!p.arranque)
             continue;
         for (const char* variante : {"ventana", "ventana-tecla", "vacia"}) {

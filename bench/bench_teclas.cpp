@@ -201,21 +201,14 @@ int main(int argc, char* argv[])
         return HijoTeclas(argc, argv, argc > 2 ? std::max(100, std::atoi(argv[2])) : 2000,
                           argc > 3 && std::string(argv[3]) == "completa");
 
-    int teclas = 2000;
-    for (int i = 1; i < argc; i += 2) {
-        if (std::string(argv[i]) == "--teclas" && i + 1 < argc) {
-            teclas = std::max(100, std::atoi(argv[i + 1]));
-        } else {
-            std::fprintf(stderr, "usage: %s [--teclas N]\n", argv[0]);
-            return 2;
-        }
-    }
-    QCoreApplication nucleo(argc, argv);
-    QTemporaryDir carpeta;
-    Xvfb xvfb;
+    double opcion = 2000;
+    if (!LeerOpcion(argc, argv, "--teclas", 100, opcion))
+        return 2;
+    const int teclas = int(opcion);
+    const Padre padre(argc, argv);
     bool bien = true;
     const std::string propio = DirectorioPropio() + "/bench_teclas";
-    for (const Plataforma& p : Plataformas(carpeta, xvfb)) {
+    for (const Plataforma& p : padre.plataformas()) {
         std::vector<std::string> argumentos{"teclas", std::to_string(teclas)};
         if (p.pantallaCompleta)
             argumentos.push_back("completa");
