@@ -7,6 +7,7 @@
 // painted afresh. The two must match, and FILE.png must match the one taken before the
 // change. The platform comes from the environment (QT_QPA_PLATFORM).
 #include "Banco.h"
+#include "EtiquetaMarcado.h"
 #include "untPrincipal.h"
 
 #include <QApplication>
