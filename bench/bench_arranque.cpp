@@ -177,10 +177,13 @@ public:
             XNextEvent(x_, &evento);
             const Reloj::time_point llegada = Reloj::now();
             if (evento.type == CreateNotify && evento.xcreatewindow.parent == raiz_) {
-                // Watched from its creation, so that no drawing is missed.
-                danos_[evento.xcreatewindow.window] =
-                    XDamageCreate(x_, evento.xcreatewindow.window, XDamageReportNonEmpty);
-            } else if (evento.type == MapNotify && evento.xmap.event == raiz_ && ventana == 0 &&
+                // Watched from its creation, so that no drawing is missed, and for its own
+                // mapping too, which a window manager reparenting it hides from the root.
+                const Window nueva = evento.xcreatewindow.window;
+                XSelectInput(x_, nueva, StructureNotifyMask);
+                danos_[nueva] = XDamageCreate(x_, nueva, XDamageReportNonEmpty);
+            } else if (evento.type == MapNotify && ventana == 0 &&
+                       (evento.xmap.event == raiz_ || evento.xmap.event == evento.xmap.window) &&
                        !evento.xmap.override_redirect && PidDe(evento.xmap.window) == hijo) {
                 ventana = evento.xmap.window;
                 m.mapeada = MsDesde(inicio, llegada);
