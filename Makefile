@@ -1,25 +1,23 @@
 # Two entry points: `make run` and `make test`. Each installs what is missing first.
-# `make run` builds the game alone; a build directory it configured gains the tests and
-# benchmarks at the first `make test`.
+# Both build in build/: `make run` configures it with the preset `juego` (the game alone)
+# when it is new; `make test` switches it to `dev` (tests, benchmarks, warnings as errors).
 .PHONY: setup build run test test-asan bench screenshot package format clean
-
-JUEGO_SOLO := -DBUILD_TESTING=OFF -DTECLARINA_BENCH=OFF
 
 setup:
 	@scripts/setup.sh pruebas
 
 build: setup
-	@cmake --preset default -DBUILD_TESTING=ON -DTECLARINA_BENCH=ON >/dev/null
-	@cmake --build --preset default
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev
 
 run:
 	@scripts/setup.sh
-	@[ -f build/CMakeCache.txt ] || cmake --preset default $(JUEGO_SOLO) >/dev/null
-	@cmake --build --preset default --target teclarina
+	@[ -f build/CMakeCache.txt ] || cmake --preset juego >/dev/null
+	@cmake --build --preset juego --target teclarina
 	@./build/app/teclarina
 
 test: build
-	@ctest --preset default
+	@ctest --preset dev
 
 test-asan: setup
 	@cmake --preset asan >/dev/null
@@ -35,8 +33,8 @@ screenshot: build
 # The .deb lands in build/.
 package:
 	@scripts/setup.sh paquete
-	@[ -f build/CMakeCache.txt ] || cmake --preset default $(JUEGO_SOLO) >/dev/null
-	@cmake --build --preset default
+	@[ -f build/CMakeCache.txt ] || cmake --preset juego >/dev/null
+	@cmake --build --preset juego
 	@cd build && cpack -G DEB
 
 format:

@@ -1,12 +1,13 @@
 #include "Arranque.h"
 #include "DistribucionTeclado.h"
+#include "Imagenes.h"
 #include "LineaComandos.h"
 #include "untPrincipal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <optional>
@@ -20,14 +21,19 @@ void Escribir(std::FILE* flujo, const QString& texto)
     std::fputs(texto.toLocal8Bit().constData(), flujo);
 }
 
-// The icon rendered at build time, one picture per size, each read only when asked for.
+// The icon at the sizes window managers draw, rendered at build time and used where it lies
+// in the program's data.
 QIcon Icono()
 {
     QIcon icono;
     const QDir carpeta(QStringLiteral(":/icono"));
     for (const QString& archivo : carpeta.entryList(QDir::Files)) {
-        const int lado = QFileInfo(archivo).baseName().toInt();
-        icono.addFile(carpeta.filePath(archivo), QSize(lado, lado));
+        // icono-LADOxLADO.raw
+        const int lado = archivo.section(u'-', 1).section(u'x', 0, 0).toInt();
+        const QImage imagen =
+            imagenes::Dibujo(carpeta.filePath(QStringLiteral("icono.svg")), QSize(lado, lado), 1);
+        if (!imagen.isNull())
+            icono.addPixmap(QPixmap::fromImage(imagen));
     }
     return icono;
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of a build (default build/, as `make bench` leaves it): the engine's,
-# then the window's, which prints its own figures and their ratios to the bare window.
-#   scripts/bench.sh [BUILD_DIR] [bench_ventana options: --rondas N --teclas N --segundos S]
+# Runs the benchmarks of a build (default build/, as `make bench` leaves it), each of which
+# prints its own figures and their ratios to a bare window:
+#   the engine; start-up as a user sees it (bench_arranque); then, inside the process,
+#   start-up phases and memory (bench_cuadro), a key press (bench_teclas) and idling
+#   (bench_reposo).
+#   scripts/bench.sh [BUILD_DIR] [--rondas N] [--teclas N] [--segundos S]
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,17 +13,39 @@ if [ $# -gt 0 ] && [[ "$1" != -* ]]; then
     compilacion="$1"
     shift
 fi
+rondas=() teclas=() segundos=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --rondas) rondas=(--rondas "$2") ;;
+    --teclas) teclas=(--teclas "$2") ;;
+    --segundos) segundos=(--segundos "$2") ;;
+    *)
+        echo "usage: $0 [BUILD_DIR] [--rondas N] [--teclas N] [--segundos S]" >&2
+        exit 2
+        ;;
+    esac
+    shift 2
+done
 
-if [ -x "$compilacion/bench/bench_motor" ]; then
-    echo "== Engine"
-    "$compilacion/bench/bench_motor"
-    echo
-fi
+bench="$compilacion/bench"
+for programa in bench_motor bench_arranque bench_cuadro bench_teclas bench_reposo; do
+    if [ ! -x "$bench/$programa" ]; then
+        echo "No $programa in $bench; build the benchmarks first (make bench)." >&2
+        exit 1
+    fi
+done
 
-ventana="$compilacion/bench/bench_ventana"
-if [ ! -x "$ventana" ]; then
-    echo "No window benchmark in $compilacion/bench; build it first (make bench)." >&2
-    exit 1
-fi
-echo "== Window (medians; ratios against a bare Qt Widgets window of the same size)"
-"$ventana" "$@"
+echo "== Engine"
+"$bench/bench_motor"
+echo
+echo "== Start-up, from exec, as a user sees it"
+"$bench/bench_arranque" "${rondas[@]}"
+echo
+echo "== Start-up phases and memory, inside the process (medians)"
+"$bench/bench_cuadro" "${rondas[@]}"
+echo
+echo "== A key press (ratios against QLabel::setText in a bare window)"
+"$bench/bench_teclas" "${teclas[@]}"
+echo
+echo "== Idling"
+"$bench/bench_reposo" "${segundos[@]}"

@@ -3,8 +3,9 @@
 
     scripts/capturas_docs.py [PROGRAM [PICTURE...]]
 
-PICTURE names which to take (netbook, completa, doble, pista, bloq, resumen, latam);
-all when none is named.
+PICTURE names which to take (pantallazo, netbook, completa, doble, pista, bloq, resumen,
+latam); all when none is named. pantallazo is the README's screenshot.png: five words
+done (five tiles uncovered), the sixth half typed with a wrong key flashed.
 
 Each picture comes from the real program on a virtual X display (Xvfb), as a child would
 see it. Builds nothing: build first (make build).
@@ -18,16 +19,15 @@ import time
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(RAIZ / "tests" / "e2e"))
-from juego_completo import Sesion  # noqa: E402
-from ventanas_wm import SesionWm  # noqa: E402
+from sesion import Sesion  # noqa: E402
 
 DOCS = RAIZ / "docs"
 
 
 def arrancar(s, pantalla="1280x1024", entorno=None, distribucion="es", idioma=None):
     s.pantalla = pantalla
+    s.distribucion = distribucion
     s.arrancar_x()
-    s.x(["setxkbmap", distribucion])
     s.entorno.update(entorno or {})
     if idioma:
         s.idioma(idioma)
@@ -49,7 +49,7 @@ def guardar(s, nombre, ventana=None):
 
 def sesion(programa, funcion, gestor=False):
     """Runs `funcion` on a fresh display; `gestor`: with openbox managing the windows."""
-    s = SesionWm(programa, DOCS, None) if gestor else Sesion(programa, DOCS)
+    s = Sesion(programa, DOCS, gestor=gestor)
     try:
         funcion(s)
     finally:
@@ -59,6 +59,17 @@ def sesion(programa, funcion, gestor=False):
 def main():
     programa = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
                                else RAIZ / "build" / "app" / "teclarina")
+
+    def pantallazo(s):
+        arrancar(s)
+        s.elegir_letra_w()
+        for _ in range(5):
+            s.escribir("whisky")
+        s.escribir("whi")
+        time.sleep(0.6)  # let the last right key's flash end, so only the wrong key shows
+        s.teclas("x")
+        time.sleep(0.1)  # the status bar shows the new share of right keys within 50 ms
+        guardar(s, "screenshot.png", s.ventana)
 
     def netbook(s):
         arrancar(s, "1024x600")
@@ -105,7 +116,7 @@ def main():
         guardar(s, "teclado-latinoamerica.png", s.ventana)
 
     pedidas = sys.argv[2:]
-    for funcion in (netbook, completa, doble, pista, bloq, resumen, latam):
+    for funcion in (pantallazo, netbook, completa, doble, pista, bloq, resumen, latam):
         if not pedidas or funcion.__name__ in pedidas:
             sesion(programa, funcion, gestor=funcion is netbook)
 

@@ -28,6 +28,10 @@ paquetes_paquete=(
 
 paquetes_pruebas=(
     libgtest-dev libbenchmark-dev python3
+    # the formatting check
+    clang-format
+    # the start-up benchmark watches the X server for the window and its first frame
+    libx11-dev libxdamage-dev
     # typing into a virtual display and looking at it
     xdotool x11-xkb-utils x11-utils imagemagick
     # a sound server with no sound card, recorded and measured

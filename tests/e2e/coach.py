@@ -15,10 +15,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from juego_completo import (ANCHO, ALTO, Fallo,  # noqa: E402
-                             Sesion, ejecutar, faltan_herramientas, rojo)
-
-TECLADO = (101, 88)
+from sesion import (  # noqa: E402
+    ALTO, ANCHO, TECLADO, Fallo, Sesion, ejecutar, faltan_herramientas, rojo)
 
 
 def tecla(x, y, ancho=40):
@@ -48,8 +46,8 @@ LEYENDAS_ESPANA = {}
 
 
 def arrancar(s, distribucion, idioma):
+    s.distribucion = distribucion
     s.arrancar_x()
-    s.x(["setxkbmap", distribucion])
     s.idioma(idioma)
     s.arrancar_programa()
     s.esperar("the main window",

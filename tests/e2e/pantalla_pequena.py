@@ -14,17 +14,13 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from juego_completo import (ANCHO, ALTO, Fallo, azul_barra, azul_marino,  # noqa: E402
-                            ejecutar, faltan_herramientas)
-from ventanas_wm import SesionWm  # noqa: E402
+from sesion import (  # noqa: E402
+    ALTO, ANCHO, BARRA, BOTON_ACEPTAR, ENGRANAJE, ETIQUETA, Fallo, Sesion, azul_barra,
+    azul_marino, ejecutar, faltan_herramientas)
 
 PANTALLA = (1024, 600)
-# Design regions (client coordinates at factor 1): (left, top, width, height).
-ETIQUETA = (0, 0, 880, 87)
-ENGRANAJE = (824, 3, 51, 51)
+# The clock in the status bar (client coordinates at factor 1): (left, top, width, height).
 RELOJ = (800, 637, 80, 19)
-BARRA = (1, 317, 879, 7)
-BOTON_ACEPTAR = (546 + 44, 284 + 12)  # inside the settings dialog
 
 
 def escalar(rect, f):
@@ -49,7 +45,6 @@ def extension_marco(s, ventana):
 
 def probar(s):
     s.paso("start Xvfb at 1024x600 with openbox, then the program")
-    s.pantalla = "%dx%d" % PANTALLA
     s.arrancar_x()
     s.arrancar_programa()
 
@@ -136,7 +131,8 @@ def main():
     if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "openbox", "xprop",
                             "xwininfo")):
         return 1
-    s = SesionWm(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]), None)
+    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]),
+               pantalla="%dx%d" % PANTALLA, gestor=True)
     return ejecutar(s, probar, "netbook screen passed")
 
 

@@ -24,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import juego_completo as jc  # noqa: E402  (the session, screenshots and checks)
+import sesion  # noqa: E402  (the session, screenshots and checks)
 from ventanas_wm import SesionWm, arrancar, esperar_fin, esperar_paneles  # noqa: E402
 
 AVISO = (0, 637, 540, 19)  # the status bar's free panel, where the Caps Lock notice goes
@@ -45,7 +45,7 @@ class Sesion(SesionWm):
         self.con_openbox = con_openbox
 
     def arrancar_x(self):
-        jc.Sesion.arrancar_x(self)
+        sesion.Sesion.arrancar_x(self)
         if self.con_openbox:
             self.arrancar_openbox()
 
@@ -57,13 +57,13 @@ class Sesion(SesionWm):
 
 def configurar(s, letra, minimo):
     """Settings from the gear: one letter, and the fewest letters a word may have if asked."""
-    s.clic(s.origen, jc.ENGRANAJE)
+    s.clic(s.origen, sesion.centro(sesion.ENGRANAJE))
     _, (dx, dy, _, _) = s.esperar_dialogo()
     s.teclas(letra)
     if minimo:
         s.teclas("Tab", "Home")
     time.sleep(0.3)
-    s.clic((dx, dy), jc.BOTON_ACEPTAR)
+    s.clic((dx, dy), sesion.BOTON_ACEPTAR)
     s.esperar_sin_dialogo()
     s.enfocar()
 
@@ -85,7 +85,7 @@ def caso_cerrada(s):
     s.x(["xdotool", "windowminimize", "--sync", s.ventana])
     time.sleep(2)
     if s.app.poll() is not None:
-        raise jc.Fallo("minimising ended the program (exit code %d)" % s.app.returncode)
+        raise sesion.Fallo("minimising ended the program (exit code %d)" % s.app.returncode)
     s.x(["xdotool", "windowactivate", "--sync", s.ventana])
     s.esperar("the window shown again", lambda: (
         s.ventana in s.ventanas(), "windows %s" % s.ventanas()))
@@ -94,7 +94,7 @@ def caso_cerrada(s):
     s.x(["xdotool", "set_desktop", "1"])
     time.sleep(2)
     if s.app.poll() is not None:
-        raise jc.Fallo("another desktop ended the program (exit code %d)" % s.app.returncode)
+        raise sesion.Fallo("another desktop ended the program (exit code %d)" % s.app.returncode)
     s.x(["xdotool", "set_desktop", "0"])
     s.esperar("the window shown again", lambda: (
         s.ventana in s.ventanas(), "windows %s" % s.ventanas()))
@@ -107,7 +107,7 @@ def caso_cerrada(s):
 def caso_idioma(s):
     instalados = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
     if any(nombre.lower().startswith("es_419") for nombre in instalados.split()):
-        raise jc.Fallo("es_419 is installed here: this case needs a locale the system lacks")
+        raise sesion.Fallo("es_419 is installed here: this case needs a locale the system lacks")
     s.arrancar_x()
     leyendas = {}
     for idioma in ("es_ES.UTF-8", "es_419.UTF-8"):
@@ -128,7 +128,7 @@ def caso_idioma(s):
         d = img.diferencia(leyendas["es_ES.UTF-8"], zona, 1)
         print("caption %s: mean difference %.1f from es_ES's" % (nombre, d))
         if d < 3:
-            raise jc.Fallo("the caption %s is Spain's under es_419 (mean difference %.1f)"
+            raise sesion.Fallo("the caption %s is Spain's under es_419 (mean difference %.1f)"
                            % (nombre, d))
 
     s.paso("\"Letra Q\" with at most 4 letters: the word is \"que\"")
@@ -136,16 +136,16 @@ def caso_idioma(s):
     inicio = s.juego()
     s.escribir("qu")
     s.esperar_pantalla("\"qu\" typed", lambda img: (
-        jc.estado_etiqueta(img)["green"] > 100 and jc.estado_etiqueta(img)["red"] == 0,
-        "label %s" % jc.estado_etiqueta(img)))
+        sesion.estado_etiqueta(img)["green"] > 100 and sesion.estado_etiqueta(img)["red"] == 0,
+        "label %s" % sesion.estado_etiqueta(img)))
 
     s.paso("´ then e is one wrong character \"é\", not a plain e that ends the word")
     s.teclas("dead_acute", "e")
     img = s.esperar_pantalla("the expected e red", lambda img: (
-        jc.estado_etiqueta(img)["red"] >= 20, "label %s" % jc.estado_etiqueta(img)))
+        sesion.estado_etiqueta(img)["red"] >= 20, "label %s" % sesion.estado_etiqueta(img)))
     time.sleep(0.5)  # a plain e behind it would finish the word by now
-    if jc.paneles_cambiados(s.juego(), inicio):
-        raise jc.Fallo("the word ended: the dead key was dropped and a plain e arrived")
+    if sesion.paneles_cambiados(s.juego(), inicio):
+        raise sesion.Fallo("the word ended: the dead key was dropped and a plain e arrived")
     s.teclas("e")
     esperar_paneles(s, inicio, 1)
 
@@ -156,8 +156,8 @@ def caso_rafaga(s):
     arrancar(s)
     configurar(s, "w", False)
     inicio = s.juego()
-    for _ in range(jc.PALABRAS_POR_PARTIDA - 1):
-        s.escribir(jc.PALABRA)
+    for _ in range(sesion.PALABRAS_POR_PARTIDA - 1):
+        s.escribir(sesion.PALABRA)
     esperar_paneles(s, inicio, 23)
 
     s.paso("the last word, then Caps Lock, ´, e and Caps Lock again as the message opens")
@@ -166,7 +166,7 @@ def caso_rafaga(s):
     openbox = s.extras[0]
     openbox.send_signal(signal.SIGSTOP)
     try:
-        s.escribir(jc.PALABRA)
+        s.escribir(sesion.PALABRA)
         time.sleep(0.5)
         s.x(["xdotool", "key", "--delay", "30", "Caps_Lock", "dead_acute", "e", "Caps_Lock"])
         time.sleep(0.5)
@@ -176,20 +176,20 @@ def caso_rafaga(s):
     time.sleep(0.5)
 
     s.paso("\"Empezar otra vez\": no Caps Lock notice in the new game")
-    s.clic((dx, dy), jc.BOTON_OTRA_VEZ)
+    s.clic((dx, dy), sesion.BOTON_OTRA_VEZ)
     s.esperar_sin_dialogo()
     s.enfocar()
     s.esperar_pantalla("all tiles back", lambda img: (
-        not jc.paneles_cambiados(img, inicio), "tiles %s uncovered"
-        % jc.paneles_cambiados(img, inicio)))
+        not sesion.paneles_cambiados(img, inicio), "tiles %s uncovered"
+        % sesion.paneles_cambiados(img, inicio)))
     time.sleep(0.3)
     img = s.juego()
     if img.contar(AVISO, tinta_aviso) > 0:
         s.guardar("aviso")
-        raise jc.Fallo("the Caps Lock notice shows in the new game: a key typed as the "
+        raise sesion.Fallo("the Caps Lock notice shows in the new game: a key typed as the "
                        "message opened reached the game")
     s.paso("the new game counts keys from its start: \"whisky\" uncovers one tile")
-    s.escribir(jc.PALABRA)
+    s.escribir(sesion.PALABRA)
     esperar_paneles(s, inicio, 1)
 
 
@@ -221,7 +221,7 @@ def caso_completa(s):
     izq, der, arr, aba = marco()
     print("start: client %s, frame %s" % (inicial, (izq, der, arr, aba)))
     if inicial[1] - arr < 0 or inicial[0] - izq < 0:
-        raise jc.Fallo("the title bar starts off the screen: client %s, frame %s"
+        raise sesion.Fallo("the title bar starts off the screen: client %s, frame %s"
                        % (inicial, (izq, der, arr, aba)))
     for ronda in range(1, 7):
         s.paso("round %d: F11 fills the screen, F11 again gives the window back" % ronda)
@@ -232,7 +232,7 @@ def caso_completa(s):
         vuelta = asentada()
         if vuelta != inicial or marco() != (izq, der, arr, aba):
             s.guardar("ronda%d" % ronda)
-            raise jc.Fallo("round %d: the window came back as %s with frame %s; it was %s "
+            raise sesion.Fallo("round %d: the window came back as %s with frame %s; it was %s "
                            "with frame %s" % (ronda, vuelta, marco(), inicial,
                                               (izq, der, arr, aba)))
 
@@ -250,13 +250,13 @@ def main():
     else:
         print(__doc__, file=sys.stderr)
         return 2
-    if jc.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo", "xprop",
+    if sesion.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo", "xprop",
                                "openbox")):
         return 1
     s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]) / caso, con_openbox)
     if prueba is caso_completa:
         s.pantalla = caso.split("-", 1)[1]
-    return jc.ejecutar(s, prueba, "%s passed" % caso)
+    return sesion.ejecutar(s, prueba, "%s passed" % caso)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import juego_completo as jc  # noqa: E402
+import sesion  # noqa: E402
 
 # The loudest 10 ms of a recording: the null sink's silence is 0, the softest effect (a
 # tick of 35 ms) reaches a few hundred.
@@ -29,7 +29,7 @@ VENTANA = 441
 AVISO = (0, 637, 300, 19)  # the notice's panel at the status bar's left
 
 
-class SesionSonido(jc.Sesion):
+class SesionSonido(sesion.Sesion):
     def __init__(self, programa, salida, argumentos):
         super().__init__(programa, salida)
         self.argumentos = argumentos
@@ -41,7 +41,7 @@ class SesionSonido(jc.Sesion):
              "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=nulo",
              "--log-target=stderr"],
             env=self.entorno, stdout=subprocess.DEVNULL,
-            stderr=open(self.tmp / "pulse.log", "wb"), preexec_fn=jc.morir_con_el_padre)
+            stderr=open(self.tmp / "pulse.log", "wb"), preexec_fn=sesion.morir_con_el_padre)
         self.esperar("the sound server", lambda: (
             subprocess.run(["pactl", "info"], env=self.entorno,
                            capture_output=True).returncode == 0, "no answer from pactl"), 15)
@@ -50,7 +50,7 @@ class SesionSonido(jc.Sesion):
         self.app = subprocess.Popen(
             [self.programa, *self.argumentos], env=self.entorno, stdin=subprocess.DEVNULL,
             stdout=open(self.tmp / "programa.out", "wb"),
-            stderr=open(self.tmp / "programa.err", "wb"), preexec_fn=jc.morir_con_el_padre)
+            stderr=open(self.tmp / "programa.err", "wb"), preexec_fn=sesion.morir_con_el_padre)
 
     def cerrar(self):
         if self.pulse and self.pulse.poll() is None:
@@ -77,7 +77,7 @@ class SesionSonido(jc.Sesion):
         parec.wait(5)
         muestras = array.array("h", destino.read_bytes()[: (destino.stat().st_size // 2) * 2])
         if not muestras:
-            raise jc.Fallo("nothing recorded from the null sink")
+            raise sesion.Fallo("nothing recorded from the null sink")
         return max(math.sqrt(sum(m * m for m in muestras[i:i + VENTANA]) / VENTANA)
                    for i in range(0, max(len(muestras) - VENTANA, 1), VENTANA))
 
@@ -104,7 +104,7 @@ def niveles(s):
         s.paso(nombre)
         rms = s.energia(accion)
         if (rms > UMBRAL_RMS) != suena:
-            raise jc.Fallo("%s: RMS %.0f, expected %s" % (nombre, rms,
+            raise sesion.Fallo("%s: RMS %.0f, expected %s" % (nombre, rms,
                                                           "sound" if suena else "silence"))
     s.teclas("F6")  # Solo errores
     for nombre, accion, suena in [("Solo errores: a right key", lambda: s.teclas("w"), False),
@@ -112,12 +112,12 @@ def niveles(s):
         s.paso(nombre)
         rms = s.energia(accion)
         if (rms > UMBRAL_RMS) != suena:
-            raise jc.Fallo("%s: RMS %.0f" % (nombre, rms))
+            raise sesion.Fallo("%s: RMS %.0f" % (nombre, rms))
     s.teclas("F6")  # Ninguno
     s.paso("Ninguno: wrong and right keys and a finished word")
     rms = s.energia(lambda: (s.teclas("x"), s.escribir("hisky")), 1.0)
     if rms > UMBRAL_RMS:
-        raise jc.Fallo("Ninguno still sounds: RMS %.0f" % rms)
+        raise sesion.Fallo("Ninguno still sounds: RMS %.0f" % rms)
 
 
 def voz(s):
@@ -129,11 +129,11 @@ def voz(s):
     s.paso("a new word is spoken")
     rms = s.energia(lambda: s.escribir("whisky"), 2.5)
     if rms < UMBRAL_RMS:
-        raise jc.Fallo("no speech for the new word: RMS %.0f (%s)" % (rms, registro))
+        raise sesion.Fallo("no speech for the new word: RMS %.0f (%s)" % (rms, registro))
     s.paso("F7 says it again")
     rms = s.energia(lambda: s.teclas("F7"), 2.5)
     if rms < UMBRAL_RMS:
-        raise jc.Fallo("F7 said nothing: RMS %.0f" % rms)
+        raise sesion.Fallo("F7 said nothing: RMS %.0f" % rms)
 
 
 def sin_servidor(s):
@@ -144,18 +144,18 @@ def sin_servidor(s):
     s.origen = s.geometria(s.ventana)[:2]
     s.elegir_letra_w()
     s.paso("a whole game without a sound server")
-    for _ in range(jc.PALABRAS_POR_PARTIDA - 1):
-        s.escribir(jc.PALABRA)
-    s.escribir(jc.PALABRA[:-1])
+    for _ in range(sesion.PALABRAS_POR_PARTIDA - 1):
+        s.escribir(sesion.PALABRA)
+    s.escribir(sesion.PALABRA[:-1])
     time.sleep(0.3)
     s.paso("the notice is in the status bar")
     s.esperar_pantalla("the notice's red text at the left of the status bar", lambda img: (
         img.contar(AVISO, lambda r, g, b: r > 120 and g < 100 and b < 80) > 20,
         "no red text"))
-    s.escribir(jc.PALABRA[-1])
+    s.escribir(sesion.PALABRA[-1])
     s.esperar_dialogo()
     if s.app.poll() is not None:
-        raise jc.Fallo("the program ended")
+        raise sesion.Fallo("the program ended")
 
 
 def main():
@@ -163,13 +163,13 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     caso = sys.argv[3] if len(sys.argv) == 4 else ""
-    if jc.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
+    if sesion.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
                                "pulseaudio", "parec", "pactl")):
         return 1
     argumentos = {"": ["--sonido=todos"], "voz": ["--voz"], "sin-servidor": []}[caso]
     s = SesionSonido(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]), argumentos)
     prueba = {"": niveles, "voz": voz, "sin-servidor": sin_servidor}[caso]
-    return jc.ejecutar(s, prueba, "sound heard as expected")
+    return sesion.ejecutar(s, prueba, "sound heard as expected")
 
 
 if __name__ == "__main__":

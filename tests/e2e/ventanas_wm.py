@@ -17,7 +17,6 @@ CASE is one of:
 OUTPUT_DIR receives the screenshots of a failing step and the program's output.
 """
 
-import ctypes
 import os
 import pathlib
 import subprocess
@@ -25,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import juego_completo as jc  # noqa: E402  (the session, screenshots and checks)
+import sesion  # noqa: E402  (the session, screenshots and checks)
 
 COMPOSITORES = {
     "atenuado-openbox": None,
@@ -39,69 +38,18 @@ COMPOSITORES = {
 FONDO_DIALOGO = (250, 228, 380, 16)  # free in both dialogs, under the texts
 
 
-class SesionWm(jc.Sesion):
-    """A session whose display runs openbox, and maybe a compositor, before the program."""
+class SesionWm(sesion.Sesion):
+    """A session whose display runs openbox, and maybe a compositor, before the program;
+    the windows it reparents are told apart by their size."""
 
     def __init__(self, programa, salida, compositor):
-        super().__init__(programa, salida)
-        self.compositor = compositor
-        self.extras = []
-
-    def arrancar_x(self):
-        super().arrancar_x()
-        # A window manager owns the selection WM_S0, a compositing manager _NET_WM_CM_S0.
-        self.extras.append(self.auxiliar(["openbox", "--sm-disable"]))
-        self.esperar("openbox to manage the screen", lambda: (
-            self.seleccion_con_dueno(b"WM_S0"), "no owner of WM_S0"), tiempo=15)
-        if self.compositor:
-            self.extras.append(self.auxiliar(self.compositor))
-            self.esperar("%s to take the screen" % self.compositor[0], lambda: (
-                self.seleccion_con_dueno(b"_NET_WM_CM_S0"), "no owner of _NET_WM_CM_S0"),
-                tiempo=15)
-
-    def auxiliar(self, orden):
-        return subprocess.Popen(orden, env=self.entorno, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL,
-                                stderr=open(self.tmp / (orden[0] + ".log"), "wb"),
-                                preexec_fn=jc.morir_con_el_padre)
-
-    def seleccion_con_dueno(self, seleccion):
-        proceso = self.extras[-1]
-        if proceso.poll() is not None:
-            raise jc.Fallo("%s ended at start: %s" % (
-                proceso.args[0],
-                (self.tmp / (proceso.args[0] + ".log")).read_text(errors="replace")[-500:]))
-        x11 = ctypes.CDLL("libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XGetSelectionOwner.restype = ctypes.c_ulong
-        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        pantalla = x11.XOpenDisplay(self.entorno["DISPLAY"].encode())
-        if not pantalla:
-            raise jc.Fallo("cannot open the display")
-        dueno = x11.XGetSelectionOwner(pantalla, x11.XInternAtom(pantalla, seleccion, 0))
-        x11.XCloseDisplay(pantalla)
-        return dueno != 0
-
-    def cerrar(self):
-        for proceso in self.extras:
-            if proceso.poll() is None:
-                proceso.terminate()
-                try:
-                    proceso.wait(5)
-                except subprocess.TimeoutExpired:
-                    proceso.kill()
-                    proceso.wait()
-        super().cerrar()
+        super().__init__(programa, salida, gestor=True, compositor=compositor)
 
     # -- the program's windows, told apart by their size
 
     def dialogo(self):
         v = self.ventanas()
-        return next(((i, g) for i, g in v.items() if g[2:] == jc.TAM_DIALOGO), (None, None))
+        return next(((i, g) for i, g in v.items() if g[2:] == sesion.TAM_DIALOGO), (None, None))
 
     def esperar_dialogo(self):
         def hay():
@@ -129,7 +77,7 @@ def arrancar(s):
 
     def ventana_principal():
         if s.app.poll() is not None:
-            raise jc.Fallo("the program ended at start with exit code %d" % s.app.returncode)
+            raise sesion.Fallo("the program ended at start with exit code %d" % s.app.returncode)
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Teclarina"],
                            env=s.entorno, capture_output=True, timeout=20)
         return len(r.stdout.split()) == 1, "windows %s" % r.stdout.split()
@@ -140,7 +88,7 @@ def arrancar(s):
     s.origen = (x, y)
     s.enfocar()
     s.esperar_pantalla("a word in navy", lambda img: (
-        jc.estado_etiqueta(img)["navy"] > 200, "label %s" % jc.estado_etiqueta(img)), tiempo=15)
+        sesion.estado_etiqueta(img)["navy"] > 200, "label %s" % sesion.estado_etiqueta(img)), tiempo=15)
 
 
 def comprobar_atenuado(s, antes, que):
@@ -148,20 +96,20 @@ def comprobar_atenuado(s, antes, que):
     _, (dx, dy, _, _) = s.esperar_dialogo()
     time.sleep(0.5)  # let a compositor show the last frame
     atenuada = s.juego()
-    zona = (0, 0, jc.ANCHO, dy - s.origen[1] - 4)
-    a = 1 - jc.OPACIDAD_ATENUADO
+    zona = (0, 0, sesion.ANCHO, dy - s.origen[1] - 4)
+    a = 1 - sesion.OPACIDAD_ATENUADO
     error = n = 0
     for p, q in zip(antes.pixeles(zona, 3), atenuada.pixeles(zona, 3)):
         for c in range(3):
-            error += abs(q[c] - (a * p[c] + (1 - a) * jc.GRIS_ATENUADO[c]))
+            error += abs(q[c] - (a * p[c] + (1 - a) * sesion.GRIS_ATENUADO[c]))
             n += 1
     error /= n
     fondo = atenuada.en((dx, dy)).media(FONDO_DIALOGO, 2)
     if error > 4 or min(fondo) < 225:
         s.guardar("atenuado")
-        raise jc.Fallo("%s: the game dimmed by grey %s at opacity %.0f/255 and the dialog "
+        raise sesion.Fallo("%s: the game dimmed by grey %s at opacity %.0f/255 and the dialog "
                        "bright; seen mean error %.1f from that blend over the game, dialog "
-                       "background %s" % (que, jc.GRIS_ATENUADO, jc.OPACIDAD_ATENUADO * 255,
+                       "background %s" % (que, sesion.GRIS_ATENUADO, sesion.OPACIDAD_ATENUADO * 255,
                                           error, [round(v) for v in fondo]))
     return dx, dy
 
@@ -174,25 +122,25 @@ def caso_atenuado(s):
 
     s.paso("the settings dim the game and not the dialog")
     antes = s.juego()
-    s.clic(s.origen, jc.ENGRANAJE)
+    s.clic(s.origen, sesion.centro(sesion.ENGRANAJE))
     dx, dy = comprobar_atenuado(s, antes, "settings")
     s.teclas("w")  # the focus starts on the letter list: "Letra W"
-    s.clic((dx, dy), jc.BOTON_ACEPTAR)
+    s.clic((dx, dy), sesion.BOTON_ACEPTAR)
     s.esperar_sin_dialogo()
     s.enfocar()
     inicio = esperar_claro(s, antes)
 
     s.paso("the final message dims the game and not the dialog")
-    for _ in range(jc.PALABRAS_POR_PARTIDA - 1):
-        s.escribir(jc.PALABRA)
+    for _ in range(sesion.PALABRAS_POR_PARTIDA - 1):
+        s.escribir(sesion.PALABRA)
     antes = esperar_paneles(s, inicio, 23)
     # A Space typed on out of habit does not answer the message just opened.
-    s.escribir(jc.PALABRA + " ")
+    s.escribir(sesion.PALABRA + " ")
     # The last tile goes as the dialog opens: compare only the game above the tiles.
     comprobar_atenuado(s, antes, "final message")
     time.sleep(0.5)
     if s.app.poll() is not None:
-        raise jc.Fallo("the Space typed after the last letter ended the program")
+        raise sesion.Fallo("the Space typed after the last letter ended the program")
 
     s.paso("a Space pressed once the message has been seen ends the program")
     s.teclas("space")
@@ -204,7 +152,7 @@ def esperar_claro(s, antes):
     game, not even in a corner the window has yet to repaint (without a compositor, what a
     window that goes away covered keeps its dimmed pixels until the game repaints them)."""
     def claro(img):
-        restos = [n for n in range(1, 25) if img.diferencia(antes, jc.rect_panel(n)) > 2]
+        restos = [n for n in range(1, 25) if img.diferencia(antes, sesion.rect_panel(n)) > 2]
         return not restos, "tiles %s differ" % restos
 
     return s.esperar_pantalla("the game bright again", claro)
@@ -214,8 +162,8 @@ def esperar_paneles(s, inicio, n):
     """Waits for n tiles uncovered since `inicio`, one per finished word. (Tiles rather than
     the progress bar: under openbox the bar is not always repainted at once.)"""
     return s.esperar_pantalla("%d tiles uncovered" % n, lambda img: (
-        len(jc.paneles_cambiados(img, inicio)) == n,
-        "%d" % len(jc.paneles_cambiados(img, inicio))))
+        len(sesion.paneles_cambiados(img, inicio)) == n,
+        "%d" % len(sesion.paneles_cambiados(img, inicio))))
 
 
 def cerrar_ventana(s, ventana):
@@ -228,13 +176,13 @@ def esperar_fin(s, que, tiempo=15):
         codigo = s.app.wait(tiempo)
     except subprocess.TimeoutExpired:
         s.guardar("sigue")
-        raise jc.Fallo("%s: the program still runs %g s later" % (que, tiempo))
+        raise sesion.Fallo("%s: the program still runs %g s later" % (que, tiempo))
     if codigo != 0:
-        raise jc.Fallo("%s: exit code %d, expected 0" % (que, codigo))
+        raise sesion.Fallo("%s: exit code %d, expected 0" % (que, codigo))
     salida = s.salida_programa()
     for indicio in ("Sanitizer", "runtime error:"):
         if indicio in salida:
-            raise jc.Fallo("the program reported %r" % indicio)
+            raise sesion.Fallo("the program reported %r" % indicio)
 
 
 def caso_destruida(s):
@@ -244,7 +192,7 @@ def caso_destruida(s):
     inicio = s.juego()
 
     s.paso("the settings' window destroyed: the overlay goes and \"Letra W\" applies")
-    s.clic(s.origen, jc.ENGRANAJE)
+    s.clic(s.origen, sesion.centro(sesion.ENGRANAJE))
     dialogo, _ = s.esperar_dialogo()
     s.teclas("w")
     time.sleep(0.3)
@@ -255,19 +203,19 @@ def caso_destruida(s):
     # Only "whisky" starts with W: typing it finishes a word if the setting applied, and
     # shows that the keys reach the game again.
     inicio = s.juego()
-    s.escribir(jc.PALABRA)
+    s.escribir(sesion.PALABRA)
     esperar_paneles(s, inicio, 1)
 
     s.paso("the final message's window destroyed: the program ends")
-    for _ in range(jc.PALABRAS_POR_PARTIDA - 1):
-        s.escribir(jc.PALABRA)
+    for _ in range(sesion.PALABRAS_POR_PARTIDA - 1):
+        s.escribir(sesion.PALABRA)
     dialogo, _ = s.esperar_dialogo()
     cerrar_ventana(s, dialogo)
     esperar_fin(s, "final message destroyed")
 
     s.paso("the main window destroyed under the settings: the program ends")
     arrancar(s)
-    s.clic(s.origen, jc.ENGRANAJE)
+    s.clic(s.origen, sesion.centro(sesion.ENGRANAJE))
     s.esperar_dialogo()
     cerrar_ventana(s, s.ventana)
     esperar_fin(s, "main window destroyed")
@@ -280,10 +228,10 @@ def main():
     caso = sys.argv[3]
     compositor = COMPOSITORES[caso]
     herramientas = ["Xvfb", "xdotool", "setxkbmap", "import", "openbox"]
-    if jc.faltan_herramientas(herramientas + (compositor or [])[:1]):
+    if sesion.faltan_herramientas(herramientas + (compositor or [])[:1]):
         return 1
     s = SesionWm(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]) / caso, compositor)
-    return jc.ejecutar(s, caso_destruida if caso == "destruida" else caso_atenuado,
+    return sesion.ejecutar(s, caso_destruida if caso == "destruida" else caso_atenuado,
                        "%s passed" % caso)
 
 

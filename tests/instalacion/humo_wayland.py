@@ -14,7 +14,6 @@ OUTPUT_DIR receives the last capture and the logs.
 
 import os
 import pathlib
-import re
 import shutil
 import signal
 import subprocess
@@ -22,13 +21,12 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from sesion import (  # noqa: E402
+    ETIQUETA, Fallo, Imagen, faltan_herramientas, morir_con_el_padre)
+
 NAVY = b"\x00\x00\x80"
-ALTO_ETIQUETA = 87  # the word label's height
 MINIMO_NAVY = 300  # pixels: a word, not a stray dot
-
-
-class Fallo(Exception):
-    pass
 
 
 def esperar(condicion, segundos, que):
@@ -44,12 +42,9 @@ def esperar(condicion, segundos, que):
 
 def franjas_navy(png):
     """The bands of consecutive rows of a PNG that hold navy pixels, as (pixels, rows)."""
-    ppm = subprocess.run(["convert", str(png), "ppm:-"], check=True, capture_output=True).stdout
-    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-    if not m:
-        raise Fallo("unexpected capture format from ImageMagick")
-    ancho, alto = int(m.group(1)), int(m.group(2))
-    datos = ppm[m.end():]
+    imagen = Imagen(subprocess.run(["convert", str(png), "-depth", "8", "ppm:-"], check=True,
+                                   capture_output=True).stdout)
+    ancho, alto, datos = imagen.ancho, imagen.alto, imagen.datos
     franjas, actual = [], None
     for y in range(alto):
         fila = datos[y * ancho * 3:(y + 1) * ancho * 3]
@@ -67,9 +62,8 @@ def franjas_navy(png):
 
 def main():
     programa, salida = sys.argv[1], pathlib.Path(sys.argv[2])
-    for herramienta in ("weston", "weston-screenshooter", "convert"):
-        if not shutil.which(herramienta):
-            raise Fallo(herramienta + " is missing: run scripts/setup.sh pruebas")
+    if faltan_herramientas(("weston", "weston-screenshooter", "convert")):
+        raise Fallo("tools missing")
     shutil.rmtree(salida, ignore_errors=True)
     salida.mkdir(parents=True)
     tmp = pathlib.Path(tempfile.mkdtemp(prefix="humo-wayland-"))
@@ -84,7 +78,8 @@ def main():
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280",
              "--height=1024", "--socket=" + socket, "--idle-time=0", "--no-config", "--debug",
              "--log=" + str(salida / "weston.log")],
-            env=entorno, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+            env=entorno, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT,
+            preexec_fn=morir_con_el_padre)
         esperar(lambda: (tmp / socket).exists() or weston.poll() is not None, 20, "weston")
         if weston.poll() is not None:
             raise Fallo("weston did not start; see weston.log")
@@ -92,7 +87,7 @@ def main():
         entorno.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         with open(salida / "programa.log", "wb") as registro:
             app = subprocess.Popen([programa], env=entorno, stdout=registro,
-                                   stderr=subprocess.STDOUT)
+                                   stderr=subprocess.STDOUT, preexec_fn=morir_con_el_padre)
 
         def capturar():
             if app.poll() is not None:
@@ -111,7 +106,7 @@ def main():
         # The word: the largest band of navy, no higher than its label.
         cuenta, filas = esperar(capturar, 30, "the word in navy on weston's screen")
         print("the word: %d navy pixels in %d rows" % (cuenta, filas))
-        if filas > ALTO_ETIQUETA:
+        if filas > ETIQUETA[3]:
             raise Fallo("the navy band is %d rows high, more than the word label" % filas)
 
         app.send_signal(signal.SIGTERM)

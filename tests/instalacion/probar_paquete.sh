@@ -100,10 +100,14 @@ esperar 30 xdotool search --onlyvisible --name '^Teclarina ' ||
     { cat "$tmp/programa.log"; fallo "no window"; }
 ventana="$(xdotool search --onlyvisible --name '^Teclarina ' | head -n1)"
 xdotool getwindowname "$ventana"
-# The window carries the icon at every size the package installs.
+# The window carries the icon at the sizes window managers draw, and no larger one: every
+# size goes to the X server with the window before it shows.
 iconos="$(xprop -len 1000000000 -id "$ventana" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
 echo "$iconos"
-for lado in 16 24 32 48 64 128 256; do
+for lado in 128 256; do
+    ! grep -q "Icon ($lado x $lado)" <<<"$iconos" || fallo "the window carries a $lado px icon"
+done
+for lado in 16 24 32 48 64; do
     grep -q "Icon ($lado x $lado)" <<<"$iconos" || fallo "the window has no $lado px icon"
 done
 kill -0 "$pid_app" || fallo "the program ended by itself"

@@ -1,7 +1,10 @@
 // The icons the build rendered from our SVG: the icon theme's PNGs, the window icon the
-// program carries and the Windows icon, each the SVG itself at its size.
+// program carries (in its pictures' stored form) and the Windows icon, each the SVG itself
+// at its size.
 #include "ImagenCruda.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QtTest>
 
@@ -34,16 +37,35 @@ private slots:
         const QImage esperada = Esperada(lado);
         QVERIFY(!esperada.isNull());
         const QString tamano = QStringLiteral("%1x%1").arg(lado);
-        // Installed into the icon theme, and compiled into the program for its windows.
-        for (const QString& ruta :
-             {QStringLiteral(TECLARINA_ICONOS "/%1/" TECLARINA_ID ".png").arg(tamano),
-              QStringLiteral(":/icono/%1.png").arg(lado)}) {
-            QImageReader lector(ruta);
-            QCOMPARE(lector.format(), QByteArray("png"));
-            const QImage imagen = lector.read();
-            QCOMPARE(imagen.size(), QSize(lado, lado));
-            QCOMPARE(imagen.convertToFormat(QImage::Format_ARGB32), esperada);
+        QImageReader lector(
+            QStringLiteral(TECLARINA_ICONOS "/%1/" TECLARINA_ID ".png").arg(tamano));
+        QCOMPARE(lector.format(), QByteArray("png"));
+        const QImage imagen = lector.read();
+        QCOMPARE(imagen.size(), QSize(lado, lado));
+        QCOMPARE(imagen.convertToFormat(QImage::Format_ARGB32), esperada);
+    }
+
+    // The sizes window managers draw, and no larger one: every size the program carries
+    // goes with its window to the X server before the window shows.
+    void iconoDeVentana()
+    {
+        const QDir carpeta(QStringLiteral(":/icono"));
+        QStringList esperados;
+        for (int lado : {16, 24, 32, 48, 64}) {
+            const QString archivo = QStringLiteral("icono-%1x%1.raw").arg(lado);
+            esperados.append(archivo);
+            QFile recurso(carpeta.filePath(archivo));
+            QVERIFY2(recurso.open(QIODevice::ReadOnly), qPrintable(archivo));
+            const QByteArray datos = recurso.readAll();
+            const QImage imagen = imagen_cruda::Leer(reinterpret_cast<const uchar*>(datos.data()),
+                                                     datos.size(), QSize(lado, lado));
+            QVERIFY2(!imagen.isNull(), qPrintable(archivo));
+            QCOMPARE(imagen.convertToFormat(QImage::Format_ARGB32), Esperada(lado));
         }
+        esperados.sort();
+        QStringList hay = carpeta.entryList(QDir::Files);
+        hay.sort();
+        QCOMPARE(hay, esperados);
     }
 
     void icoDeWindows()
