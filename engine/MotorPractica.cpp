@@ -189,7 +189,10 @@ void MotorPractica::ResaltarTecla(char32_t k, bool fallo)
         return;
     if (teclaResaltada_)
         vista_.ColorearTecla(*teclaResaltada_, std::nullopt);
-    teclaResaltada_ = std::string(tecla->nombre);
+    // Assigned in place: a long name reuses the text that an earlier one allocated.
+    if (!teclaResaltada_)
+        teclaResaltada_.emplace();
+    teclaResaltada_->assign(tecla->nombre);
     vista_.ColorearTecla(*teclaResaltada_, fallo ? kColorFallo : kColorAcierto);
     vista_.ActivarTemporizador();
 }
