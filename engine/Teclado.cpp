@@ -4,13 +4,18 @@
 
 namespace motor {
 
+namespace {
+
+// In the order of kDistribuciones.
+constexpr std::array kTablas{&kTeclado, &kTecladoLatinoamerica};
+static_assert(kTablas.size() == kDistribuciones.size());
+
+} // namespace
+
 const std::array<Tecla, kNumeroTeclas>& TablaTeclado(Distribucion d)
 {
-    switch (d) {
-    case Distribucion::Espana: break;
-    case Distribucion::Latinoamerica: return kTecladoLatinoamerica;
-    }
-    return kTeclado;
+    const auto i = static_cast<std::size_t>(d);
+    return i < kTablas.size() ? *kTablas[i] : kTeclado;
 }
 
 std::optional<ColorRGB> TintaTecla(std::string_view nombre)

@@ -15,7 +15,7 @@ namespace motor {
 
 // A physical key with the captions of one layout.
 struct Tecla : DatosTecla {
-    std::string_view leyenda; // caption (UTF-8), empty for the Enter key's upper part
+    std::string_view leyenda; // caption (UTF-8); empty on the Enter key's upper part, the spacer
     int puntosLeyenda;        // bold caption size in points: 14, or 12 for named keys
     // The Shift character printed at the top of the keycap (UTF-8); empty where Shift
     // shows nothing of its own, on letters, named keys and all of Spain's table.

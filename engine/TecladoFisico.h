@@ -147,6 +147,7 @@ constexpr Mano ManoDeDedo(Dedo dedo)
     return dedo <= Dedo::IndiceIzq ? Mano::Izquierda : Mano::Derecha;
 }
 
+// The fingers part the rows between 5 and 6, T and Y, G and H, B and N.
 constexpr Mano ManoTecla(TeclaFisica tecla)
 {
     return ManoDeDedo(Fisica(tecla).dedo);
