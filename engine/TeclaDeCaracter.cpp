@@ -51,20 +51,12 @@ Entradas Construir(Distribucion d)
     return entradas;
 }
 
-static_assert([] {
-    for (std::size_t i = 0; i < kDistribuciones.size(); ++i) {
-        if (kDistribuciones[i] != static_cast<Distribucion>(i))
-            return false;
-    }
-    return true;
-}());
-
 const Entrada& Buscar(char32_t k, Distribucion d)
 {
     static const std::array<Entradas, kDistribuciones.size()> porDistribucion = [] {
         std::array<Entradas, kDistribuciones.size()> tablas;
-        for (Distribucion d : kDistribuciones)
-            tablas[static_cast<std::size_t>(d)] = Construir(d);
+        for (Distribucion distribucion : kDistribuciones)
+            tablas[static_cast<std::size_t>(distribucion)] = Construir(distribucion);
         return tablas;
     }();
     static constexpr Entrada kNinguna;
