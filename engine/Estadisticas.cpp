@@ -123,7 +123,7 @@ ResumenPartida Estadisticas::Resumen() const
         return ordenPrimerFallo_[a] < ordenPrimerFallo_[b];
     });
     for (auto i = orden.begin(); i != primeras && fallosPorTecla_[*i] > 0; ++i)
-        resumen.teclasFalladas.push_back(kTeclado[*i].nombre);
+        resumen.teclasFalladas.push_back(kTeclasFisicas[*i].nombre);
     return resumen;
 }
 

@@ -115,7 +115,7 @@ void MotorPractica::ProcesarTecla(char32_t k)
 {
     const int longitud = static_cast<int>(palabraActual_.size());
     const std::optional<char32_t> esperado = CaracterEsperado();
-    Pulsacion pulsacion{k, esperado, esperado == k, false, MedirDesdeAnterior()};
+    EventoTecla pulsacion{k, esperado, esperado == k, false, MedirDesdeAnterior()};
     if (!pulsacion.acierto) {
         if (esperado)
             estadisticas_.Fallo(IndiceTecla(*esperado, distribucion_));
@@ -230,7 +230,10 @@ void MotorPractica::ResaltarTecla(char32_t k, bool fallo)
         return;
     if (teclaResaltada_)
         vista_.ColorearTecla(*teclaResaltada_, std::nullopt);
-    teclaResaltada_ = std::string(tecla->nombre);
+    // Assigned in place: a long name reuses the text that an earlier one allocated.
+    if (!teclaResaltada_)
+        teclaResaltada_.emplace();
+    teclaResaltada_->assign(tecla->nombre);
     vista_.ColorearTecla(*teclaResaltada_, fallo ? kColorFallo : kColorAcierto);
     vista_.ActivarTemporizador();
 }

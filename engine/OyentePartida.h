@@ -12,7 +12,7 @@
 namespace motor {
 
 // One key typed.
-struct Pulsacion {
+struct EventoTecla {
     char32_t tecla = 0;               // the character typed
     std::optional<char32_t> esperado; // the one that was due; none when no word is on screen
     bool acierto = false;             // tecla == esperado
@@ -29,7 +29,7 @@ public:
     virtual void PartidaEmpezada() {}
     // A word appeared on screen (as shown: folded when accents are left out).
     virtual void PalabraNueva(std::u32string_view /*palabra*/) {}
-    virtual void TeclaPulsada(const Pulsacion& /*pulsacion*/) {}
+    virtual void TeclaPulsada(const EventoTecla& /*pulsacion*/) {}
     // The word's last key was right; `numero` counts finished words of this game from 1.
     virtual void PalabraTerminada(std::u32string_view /*palabra*/, int /*numero*/) {}
     // The last tile went: this comes just before the congratulation is shown.

@@ -5,43 +5,24 @@
 
 namespace motor {
 
-namespace {
-
-bool ConMayus(char32_t k, const Tecla& tecla)
-{
-    if (EsMayuscula(k) == true)
-        return true;
-    if (tecla.leyendaMayus.empty())
-        return false;
-    std::string caracter;
-    AnadirUtf8(caracter, k);
-    return tecla.leyendaMayus == caracter;
-}
-
-} // namespace
-
-std::string_view MayusOpuesta(std::string_view nombre)
-{
-    return ManoTecla(nombre) == Mano::Izquierda ? "letraShift2" : "letraShift1";
-}
-
 std::vector<std::string_view> TeclasPista(char32_t k, Distribucion d)
 {
     const LetraConAcento letra = SepararAcento(k);
-    const Tecla* tecla = TeclaDeCaracter(letra.base, d);
-    if (tecla == nullptr)
+    const std::optional<Pulsacion> pulsacion = PulsacionDe(letra.base, d);
+    // ´ is a dead key on every layout that has it, and ¨ is the same key with Shift.
+    const std::optional<Pulsacion> acento =
+        letra.acento == Acento::Ninguno ? std::nullopt : PulsacionDe(U'´', d);
+    if (!pulsacion || (letra.acento != Acento::Ninguno && !acento))
         return {};
     std::vector<std::string_view> pista;
-    if (letra.acento != Acento::Ninguno) {
-        // ´ is a dead key on both layouts, and ¨ is the same key with Shift.
-        const Tecla* acento = TeclaDeCaracter(U'´', d);
-        if (letra.acento == Acento::Dieresis)
-            pista.push_back(MayusOpuesta(acento->nombre));
-        pista.push_back(acento->nombre);
-    }
-    if (ConMayus(letra.base, *tecla))
-        pista.push_back(MayusOpuesta(tecla->nombre));
-    pista.push_back(tecla->nombre);
+    const auto pulsar = [&pista](TeclaFisica tecla, bool mayus) {
+        if (mayus)
+            pista.push_back(Fisica(MayusOpuesta(tecla)).nombre);
+        pista.push_back(Fisica(tecla).nombre);
+    };
+    if (acento)
+        pulsar(acento->tecla, letra.acento == Acento::Dieresis);
+    pulsar(pulsacion->tecla, pulsacion->mayus);
     return pista;
 }
 

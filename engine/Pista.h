@@ -12,7 +12,4 @@ namespace motor {
 // other hand just before its own key. Empty when no key types k.
 std::vector<std::string_view> TeclasPista(char32_t k, Distribucion d);
 
-// The Mayús key of the hand that does not press `nombre`.
-std::string_view MayusOpuesta(std::string_view nombre);
-
 } // namespace motor

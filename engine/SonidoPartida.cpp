@@ -45,7 +45,7 @@ void SonidoPartida::PalabraNueva(std::u32string_view palabra)
 
 // A wrong key sounds at every level but silence; a key that is not wrong only at "Todos".
 // The key that ends a word chimes instead of ticking, so the two never pile up.
-void SonidoPartida::TeclaPulsada(const Pulsacion& pulsacion)
+void SonidoPartida::TeclaPulsada(const EventoTecla& pulsacion)
 {
     if (!pulsacion.acierto) {
         if (nivel_ != NivelSonido::Ninguno)

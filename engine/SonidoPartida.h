@@ -47,7 +47,7 @@ public:
 
     void PartidaEmpezada() override;
     void PalabraNueva(std::u32string_view palabra) override;
-    void TeclaPulsada(const Pulsacion& pulsacion) override;
+    void TeclaPulsada(const EventoTecla& pulsacion) override;
     void PalabraTerminada(std::u32string_view palabra, int numero) override;
     void PartidaTerminada(const ResumenPartida& resumen) override;
 

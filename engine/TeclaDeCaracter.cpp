@@ -1,4 +1,4 @@
-// From a typed character to its key on either layout.
+// From a typed character to its key on any layout, read off the layout's captions.
 #include "Teclado.h"
 
 #include "Texto.h"
@@ -19,80 +19,66 @@ char32_t CaracterDeLeyenda(char32_t k)
     return k == U'ñ' ? U'Ñ' : k;
 }
 
-std::string NombreTeclaLatinoamerica(char32_t k)
-{
-    switch (k) {
-    case 8: return "letraBackSpace";
-    case 13: return "letraIntro";
-    default: break;
-    }
-    std::string caracter;
-    AnadirUtf8(caracter, CaracterDeLeyenda(k));
-    for (const Tecla& tecla : kTecladoLatinoamerica) {
-        if (tecla.leyenda == caracter || tecla.leyendaMayus == caracter)
-            return std::string(tecla.nombre);
-    }
-    // As on Spain's keyboard: a name that no item has.
-    std::string nombre = "letra";
-    AnadirUtf8(nombre, k);
-    return nombre;
-}
-
-// Every character that has a key lies below U+0100 on both layouts (Spain's names past it
-// are "letra" + non-ASCII bytes, and no Latin-American caption lies past it), so a table of
-// 256 entries per layout answers IndiceTecla without building names on every key.
+// Every character that has a key lies below U+0100 on every layout, so a table of 256
+// entries per layout answers on every typed key without building or comparing texts.
 constexpr char32_t kCaracteresConTecla = 0x100;
 
-struct IndicesPorCaracter {
-    std::array<std::int8_t, kCaracteresConTecla> espana{};
-    std::array<std::int8_t, kCaracteresConTecla> latinoamerica{};
+struct Entrada {
+    std::int8_t tecla = -1; // index in the layout's table, -1: no key
+    bool mayus = false;
 };
+using Entradas = std::array<Entrada, kCaracteresConTecla>;
 
-std::array<std::int8_t, kCaracteresConTecla> Indices(Distribucion d)
+Entradas Construir(Distribucion d)
 {
-    std::array<std::int8_t, kCaracteresConTecla> indices{};
-    const Tecla* primera = TablaTeclado(d).data();
+    Entradas entradas{};
     for (char32_t k = 0; k < kCaracteresConTecla; ++k) {
-        const Tecla* tecla = BuscarTecla(NombreTecla(k, d), d);
-        indices[k] = static_cast<std::int8_t>(tecla ? tecla - primera : -1);
+        std::string leyenda, propio;
+        AnadirUtf8(leyenda, CaracterDeLeyenda(k));
+        AnadirUtf8(propio, k);
+        // The first key from the top left that shows it, with Shift or without.
+        for (const Tecla& tecla : TablaTeclado(d)) {
+            if (tecla.leyenda == leyenda || tecla.leyendaMayus == leyenda) {
+                entradas[k] = {static_cast<std::int8_t>(tecla.id),
+                               EsMayuscula(k) == true || tecla.leyendaMayus == propio};
+                break;
+            }
+        }
     }
-    return indices;
+    // The control characters of the two named keys that type one.
+    entradas[8] = {static_cast<std::int8_t>(TeclaFisica::Borrar), false};
+    entradas[13] = {static_cast<std::int8_t>(TeclaFisica::Intro), false};
+    return entradas;
 }
 
-const IndicesPorCaracter& Indices()
+const Entrada& Buscar(char32_t k, Distribucion d)
 {
-    static const IndicesPorCaracter indices{Indices(Distribucion::Espana),
-                                            Indices(Distribucion::Latinoamerica)};
-    return indices;
+    static const std::array<Entradas, kDistribuciones.size()> porDistribucion = [] {
+        std::array<Entradas, kDistribuciones.size()> tablas;
+        for (Distribucion distribucion : kDistribuciones)
+            tablas[static_cast<std::size_t>(distribucion)] = Construir(distribucion);
+        return tablas;
+    }();
+    static constexpr Entrada kNinguna;
+    const auto distribucion = static_cast<std::size_t>(d);
+    if (k >= kCaracteresConTecla || distribucion >= porDistribucion.size())
+        return kNinguna;
+    return porDistribucion[distribucion][k];
 }
 
 } // namespace
 
-const std::array<Tecla, kNumeroTeclas>& TablaTeclado(Distribucion d)
+std::optional<Pulsacion> PulsacionDe(char32_t k, Distribucion d)
 {
-    return d == Distribucion::Latinoamerica ? kTecladoLatinoamerica : kTeclado;
-}
-
-std::string NombreTecla(char32_t k, Distribucion d)
-{
-    return d == Distribucion::Latinoamerica ? NombreTeclaLatinoamerica(k) : NombreTecla(k);
-}
-
-const Tecla* BuscarTecla(std::string_view nombre, Distribucion d)
-{
-    for (const Tecla& tecla : TablaTeclado(d)) {
-        if (IgualesSinMayusculasAscii(tecla.nombre, nombre))
-            return &tecla;
-    }
-    return nullptr;
+    const Entrada& entrada = Buscar(k, d);
+    if (entrada.tecla < 0)
+        return std::nullopt;
+    return Pulsacion{static_cast<TeclaFisica>(entrada.tecla), entrada.mayus};
 }
 
 int IndiceTecla(char32_t k, Distribucion d)
 {
-    if (k >= kCaracteresConTecla)
-        return -1;
-    const IndicesPorCaracter& indices = Indices();
-    return d == Distribucion::Latinoamerica ? indices.latinoamerica[k] : indices.espana[k];
+    return Buscar(k, d).tecla;
 }
 
 const Tecla* TeclaDeCaracter(char32_t k, Distribucion d)

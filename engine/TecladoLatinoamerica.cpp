@@ -1,65 +1,14 @@
-// What each physical key types on the Latin-American layout, without and with Shift, on
-// the same items as Spain's table.
-#include "Teclado.h"
+// The Latin-American keyboard: what each key types without and with Shift. The key right
+// of P is the accent dead key, and with Shift the diaeresis.
+#include "ComponerTeclado.h"
 
 namespace motor {
 
-const std::array<Tecla, kNumeroTeclas> kTecladoLatinoamerica = {
-    Tecla{"letraBarra", "|", 2, 2, 40, 40, 14, "°"},
-    Tecla{"letra1", "1", 47, 2, 40, 40, 14, "!"},
-    Tecla{"letra2", "2", 92, 2, 40, 40, 14, "\""},
-    Tecla{"letra3", "3", 137, 2, 40, 40, 14, "#"},
-    Tecla{"letra4", "4", 182, 2, 40, 40, 14, "$"},
-    Tecla{"letra5", "5", 227, 2, 40, 40, 14, "%"},
-    Tecla{"letra6", "6", 272, 2, 40, 40, 14, "&"},
-    Tecla{"letra7", "7", 317, 2, 40, 40, 14, "/"},
-    Tecla{"letra8", "8", 362, 2, 40, 40, 14, "("},
-    Tecla{"letra9", "9", 407, 2, 40, 40, 14, ")"},
-    Tecla{"letra0", "0", 452, 2, 40, 40, 14, "="},
-    Tecla{"letraInterrogacionAbrir", "'", 497, 2, 40, 40, 14, "?"},
-    Tecla{"letraInterrogacionCerrar", "¿", 542, 2, 40, 40, 14, "¡"},
-    Tecla{"letraBackSpace", "Borrar", 587, 2, 90, 40, 12},
-    Tecla{"letraTabulador", "Tab", 2, 47, 60, 40, 12},
-    Tecla{"letraQ", "Q", 67, 47, 40, 40, 14},
-    Tecla{"letraW", "W", 112, 47, 40, 40, 14},
-    Tecla{"letraE", "E", 157, 47, 40, 40, 14},
-    Tecla{"letraR", "R", 202, 47, 40, 40, 14},
-    Tecla{"letraT", "T", 247, 47, 40, 40, 14},
-    Tecla{"letraY", "Y", 292, 47, 40, 40, 14},
-    Tecla{"letraU", "U", 337, 47, 40, 40, 14},
-    Tecla{"letraI", "I", 382, 47, 40, 40, 14},
-    Tecla{"letraO", "O", 427, 47, 40, 40, 14},
-    Tecla{"letraP", "P", 472, 47, 40, 40, 14},
-    // The accent dead key; with Shift it is the diaeresis.
-    Tecla{"letraCorcheteAbrir", "´", 517, 47, 40, 40, 14, "¨"},
-    Tecla{"letraCorcheteCerrar", "+", 562, 47, 40, 40, 14, "*"},
-    Tecla{"letra", "", 607, 47, 70, 40, 14},
-    Tecla{"letraBloqMayusculas", "Bloq.", 2, 92, 80, 40, 12},
-    Tecla{"letraA", "A", 87, 92, 40, 40, 14},
-    Tecla{"letraS", "S", 132, 92, 40, 40, 14},
-    Tecla{"letraD", "D", 177, 92, 40, 40, 14},
-    Tecla{"letraF", "F", 222, 92, 40, 40, 14},
-    Tecla{"letraG", "G", 267, 92, 40, 40, 14},
-    Tecla{"letraH", "H", 312, 92, 40, 40, 14},
-    Tecla{"letraJ", "J", 357, 92, 40, 40, 14},
-    Tecla{"letraK", "K", 402, 92, 40, 40, 14},
-    Tecla{"letraL", "L", 447, 92, 40, 40, 14},
-    Tecla{"letraNN", "Ñ", 492, 92, 40, 40, 14},
-    Tecla{"letraTilde", "{", 537, 92, 40, 40, 14, "["},
-    Tecla{"letraIntro", "Intro", 582, 92, 95, 40, 12},
-    Tecla{"ButtonBarItem1", "", 682, 92, 22, 40, 14},
-    Tecla{"letraShift1", "Mayús.", 2, 137, 95, 40, 12},
-    Tecla{"letraZ", "Z", 102, 137, 40, 40, 14},
-    Tecla{"letraX", "X", 147, 137, 40, 40, 14},
-    Tecla{"letraC", "C", 192, 137, 40, 40, 14},
-    Tecla{"letraV", "V", 237, 137, 40, 40, 14},
-    Tecla{"letraB", "B", 282, 137, 40, 40, 14},
-    Tecla{"letraN", "N", 327, 137, 40, 40, 14},
-    Tecla{"letraM", "M", 372, 137, 40, 40, 14},
-    Tecla{"letraComa", ",", 417, 137, 40, 40, 14, ";"},
-    Tecla{"letraPunto", ".", 462, 137, 40, 40, 14, ":"},
-    Tecla{"letraRaya", "-", 507, 137, 40, 40, 14, "_"},
-    Tecla{"letraShift2", "Mayús", 552, 137, 125, 40, 12},
-};
+const std::array<Tecla, kNumeroTeclas> kTecladoLatinoamerica = ComponerTeclado({
+    {"|1234567890'¿", "°!\"#$%&/()=?¡"},
+    {"QWERTYUIOP´+", "          ¨*"},
+    {"ASDFGHJKLÑ{", "          ["},
+    {"ZXCVBNM,.-", "       ;:_"},
+});
 
 } // namespace motor

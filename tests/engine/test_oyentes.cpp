@@ -26,7 +26,7 @@ public:
     {
         registro.push_back("palabra " + motor::Utf8(palabra));
     }
-    void TeclaPulsada(const motor::Pulsacion& p) override
+    void TeclaPulsada(const motor::EventoTecla& p) override
     {
         registro.push_back("tecla " + motor::Utf8(std::u32string(1, p.tecla)) +
                            (p.acierto ? " bien " : " mal ") +

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <map>
 #include <set>
@@ -172,6 +173,106 @@ TEST(Teclado, ColoresDeDedo)
 
     EXPECT_EQ(motor::kColorTeclaDefecto, (ColorRGB{255, 226, 130}));
     EXPECT_EQ(motor::kColorBordeTecla, (ColorRGB{51, 51, 53}));
+}
+
+// ---------------------------------------------------------------- the physical model
+
+using motor::Dedo;
+using motor::Fila;
+using motor::Mano;
+using motor::TeclaFisica;
+
+TEST(ModeloTeclado, CadaDedoTieneUnaZonaSeguidaEnCadaFilaYUnaTeclaBase)
+{
+    // Along a row the fingers go from the left little finger to the right one without
+    // turning back, and every finger has a key in every row.
+    for (std::size_t i = 1; i < motor::kNumeroTeclas; ++i) {
+        const motor::DatosTecla &previa = motor::kTeclasFisicas[i - 1],
+                                &tecla = motor::kTeclasFisicas[i];
+        if (tecla.fila == previa.fila) {
+            EXPECT_LE(previa.dedo, tecla.dedo) << tecla.nombre;
+            EXPECT_LE(int(tecla.dedo) - int(previa.dedo), 1) << tecla.nombre;
+        } else {
+            EXPECT_EQ(previa.dedo, Dedo::MeniqueDer) << previa.nombre;
+            EXPECT_EQ(tecla.dedo, Dedo::MeniqueIzq) << tecla.nombre;
+        }
+    }
+    // One resting key per finger, on the middle row, pressed by that finger.
+    std::set<TeclaFisica> bases;
+    for (std::size_t d = 0; d < motor::kNumeroDedos; ++d) {
+        const TeclaFisica base = motor::TeclaBase(Dedo(d));
+        EXPECT_EQ(motor::Fisica(base).dedo, Dedo(d));
+        EXPECT_EQ(motor::Fisica(base).fila, Fila::Central);
+        bases.insert(base);
+    }
+    EXPECT_EQ(bases.size(), motor::kNumeroDedos);
+}
+
+TEST(ModeloTeclado, ElColorSaleDelDedo)
+{
+    struct Colores {
+        Dedo dedo;
+        std::optional<ColorRGB> alcanzada, base;
+    };
+    const Colores colores[] = {
+        {Dedo::MeniqueIzq, std::nullopt, motor::colorMeniqueBase},
+        {Dedo::AnularIzq, motor::colorAnular, motor::colorAnularBase},
+        {Dedo::CorazonIzq, motor::colorCorazon, motor::colorCorazonBase},
+        {Dedo::IndiceIzq, motor::colorIndiceIzq, motor::colorIndiceIzqBase},
+        {Dedo::IndiceDer, motor::colorIndiceDer, motor::colorIndiceDerBase},
+        {Dedo::CorazonDer, motor::colorCorazon, motor::colorCorazonBase},
+        {Dedo::AnularDer, motor::colorAnular, motor::colorAnularBase},
+        {Dedo::MeniqueDer, std::nullopt, motor::colorMeniqueBase},
+    };
+    for (const motor::DatosTecla& tecla : motor::kTeclasFisicas) {
+        const Colores& c = colores[std::size_t(tecla.dedo)];
+        ASSERT_EQ(c.dedo, tecla.dedo);
+        const bool base = motor::TeclaBase(tecla.dedo) == tecla.id;
+        EXPECT_EQ(motor::TintaTecla(tecla.id), base ? c.base : c.alcanzada) << tecla.nombre;
+        EXPECT_EQ(TintaTecla(tecla.nombre), motor::TintaTecla(tecla.id)) << tecla.nombre;
+    }
+}
+
+TEST(ModeloTeclado, LasManosSePartenEntre5y6TyYGyHByN)
+{
+    // The last key of the left hand in each row; the Mayús to hold is the other hand's.
+    const std::map<Fila, TeclaFisica> ultimaIzquierda = {
+        {Fila::Numeros, TeclaFisica::Cinco},
+        {Fila::Superior, TeclaFisica::T},
+        {Fila::Central, TeclaFisica::G},
+        {Fila::Inferior, TeclaFisica::B},
+    };
+    for (const motor::DatosTecla& tecla : motor::kTeclasFisicas) {
+        const Mano esperada =
+            tecla.id <= ultimaIzquierda.at(tecla.fila) ? Mano::Izquierda : Mano::Derecha;
+        EXPECT_EQ(motor::ManoTecla(tecla.id), esperada) << tecla.nombre;
+        EXPECT_EQ(motor::ManoTecla(tecla.nombre), esperada) << tecla.nombre;
+        const TeclaFisica mayus = motor::MayusOpuesta(tecla.id);
+        EXPECT_EQ(mayus,
+                  esperada == Mano::Izquierda ? TeclaFisica::MayusDer : TeclaFisica::MayusIzq);
+        EXPECT_NE(motor::ManoTecla(mayus), esperada) << tecla.nombre;
+    }
+}
+
+TEST(ModeloTeclado, TodasLasDistribucionesCompartenLasTeclasFisicas)
+{
+    const int arribaFila[] = {2, 47, 92, 137};
+    for (motor::Distribucion d : motor::kDistribuciones) {
+        const auto& tabla = motor::TablaTeclado(d);
+        SCOPED_TRACE(int(d));
+        for (std::size_t i = 0; i < motor::kNumeroTeclas; ++i) {
+            const Tecla& tecla = tabla[i];
+            const motor::DatosTecla& fisica = motor::kTeclasFisicas[i];
+            EXPECT_EQ(tecla.id, TeclaFisica(i));
+            EXPECT_EQ(tecla.nombre, fisica.nombre);
+            EXPECT_EQ((std::array{tecla.x, tecla.y, tecla.ancho, tecla.alto}),
+                      (std::array{fisica.x, fisica.y, fisica.ancho, fisica.alto}))
+                << tecla.nombre;
+            EXPECT_EQ(tecla.y, arribaFila[std::size_t(tecla.fila)]) << tecla.nombre;
+            EXPECT_EQ(tecla.fila, fisica.fila);
+            EXPECT_EQ(tecla.dedo, fisica.dedo);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- typed character → key

@@ -89,7 +89,7 @@ void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resume
         const motor::Tecla* tecla = motor::BuscarTecla(nombre, distribucion);
         if (tecla == nullptr)
             continue;
-        const auto tinta = motor::TintaTecla(tecla->nombre);
+        const auto tinta = motor::TintaTecla(tecla->id);
         teclas.append({QString::fromUtf8(tecla->leyenda.data(), qsizetype(tecla->leyenda.size())),
                        estilo::Qt(tinta.value_or(motor::kColorTeclaDefecto))});
     }

@@ -416,7 +416,7 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 void TfrmPrincipal::pnlBotonesItemAppearance(const motor::Tecla& item,
                                              AparienciaTecla& apariencia) const
 {
-    if (const auto tinta = motor::TintaTecla(item.nombre)) {
+    if (const auto tinta = motor::TintaTecla(item.id)) {
         const QColor color = estilo::Qt(*tinta);
         apariencia = {color, color, color, color};
     }
