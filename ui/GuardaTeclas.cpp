@@ -60,7 +60,9 @@ bool GuardaTeclas::Admite(const QKeyEvent& tecla) const
         return false;
     if (reloj_() - *mostrada_ < kEsperaMs)
         return false;
-    if (mostradaEventos_) {
+    // A key stamped 0 was passed on by someone who did not keep its time (a screen reader
+    // that listens to the keys does so): it counts as pressed now.
+    if (mostradaEventos_ && tecla.timestamp() != 0) {
         // The server's clock counts milliseconds in 32 bits and wraps every 49 days.
         const auto desde = qint32(quint32(tecla.timestamp()) - quint32(*mostradaEventos_));
         if (desde < kEsperaMs)

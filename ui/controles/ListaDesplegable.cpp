@@ -1,5 +1,6 @@
 #include "ListaDesplegable.h"
 
+#include "Accesibilidad.h"
 #include "Escala.h"
 #include "Estilo.h"
 
@@ -10,6 +11,7 @@
 
 ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
 {
+    accesibilidad::Registrar();
     const QFont fuente = estilo::FuentePixeles("Trebuchet MS", 15);
     setFont(fuente);
     setCursor(Qt::PointingHandCursor);
@@ -24,6 +26,11 @@ ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
                                          " selection-background-color: rgb(175, 210, 255);"
                                          " selection-color: rgb(0, 40, 70); outline: 0; }"));
     view()->installEventFilter(this);
+    // With the list closed, a screen reader hears the item each key picks.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!view()->isVisible())
+            accesibilidad::Anunciar(*this, currentText());
+    });
 }
 
 // The list that drops down is a window of its own: it follows the control's font.
@@ -78,7 +85,7 @@ void ListaDesplegable::paintEvent(QPaintEvent*)
     const QColor tinta = estilo::kTextoDialogo;
 
     const QRectF marco = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    estilo::PintarPlacaControl(pintor, marco, hasFocus());
+    estilo::PintarPlacaControl(pintor, marco, hasFocus(), escala::Factor(this));
 
     // The chevron, in a lighter well at the right end.
     const qreal f = escala::Factor(this);

@@ -91,4 +91,5 @@ private:
     QMetaObject::Connection conexionPantalla_;
     QMetaObject::Connection conexionArea_;
     std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
+    int numeroNombrado_ = 0;         // and its number in the game
 };
