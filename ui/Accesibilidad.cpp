@@ -384,7 +384,7 @@ bool EsDecorativo(const QWidget& widget)
 
 void Anunciar(QWidget& widget, const QString& texto)
 {
-    if (!QAccessible::isActive() || !widget.hasFocus())
+    if (!widget.hasFocus())
         return;
     auto* con = dynamic_cast<AccesibleConElemento*>(QAccessible::queryAccessibleInterface(&widget));
     if (con == nullptr)
