@@ -77,6 +77,12 @@ bool ListaDesplegable::eventFilter(QObject* objeto, QEvent* evento)
     return QComboBox::eventFilter(objeto, evento);
 }
 
+QRect ListaDesplegable::ZonaTexto() const
+{
+    const qreal f = escala::Factor(this);
+    return rect().adjusted(qRound(10 * f), 0, -height() - qRound(4 * f), 0);
+}
+
 void ListaDesplegable::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
@@ -104,7 +110,7 @@ void ListaDesplegable::paintEvent(QPaintEvent*)
 
     pintor.setPen(tinta);
     pintor.setFont(font());
-    const QRect zonaTexto = rect().adjusted(qRound(10 * f), 0, -int(anchoBoton) - qRound(4 * f), 0);
+    const QRect zonaTexto = ZonaTexto();
     pintor.drawText(zonaTexto, Qt::AlignLeft | Qt::AlignVCenter,
                     fontMetrics().elidedText(currentText(), Qt::ElideRight, zonaTexto.width()));
 }
