@@ -45,8 +45,10 @@ void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco, qreal 
 
 void PintarAnilloFoco(QPainter& pintor, const QRectF& marco, qreal redondeo, qreal factor)
 {
-    const qreal ancho = std::max<qreal>(2, 2.5 * factor);
-    const QRectF anillo = marco.adjusted(ancho / 2, ancho / 2, -ancho / 2, -ancho / 2);
+    // Whole pixels, its edges on pixel boundaries: sharp, not a blur, at every factor.
+    const qreal ancho = std::max(2, qRound(2.5 * factor));
+    const QRectF anillo =
+        QRectF(marco.toAlignedRect()).adjusted(ancho / 2, ancho / 2, -ancho / 2, -ancho / 2);
     pintor.save();
     pintor.setPen(QPen(kAnilloFoco, ancho));
     pintor.setBrush(Qt::NoBrush);

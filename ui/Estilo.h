@@ -44,8 +44,9 @@ inline const QColor kAnilloFoco{0, 62, 140};
 // the window's scale.
 void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco, qreal factor);
 
-// A focus ring along the inside of `marco`, rounded by `redondeo`: 2.5 design pixels wide,
-// never under 2 screen pixels, so it stays plain at every scale.
+// A focus ring along the inside of `marco` (taken out to whole pixels), rounded by
+// `redondeo`: 2.5 design pixels wide, never under 2 screen pixels, so it stays plain at
+// every scale.
 void PintarAnilloFoco(QPainter& pintor, const QRectF& marco, qreal redondeo, qreal factor);
 
 // Makes `dialogo` one of the game's 651 × 321 borderless dialogs and gives it its
