@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(Interfaz(ventana, "Image1")->role(), QAccessible::Graphic);
     }
 
-    // Keys that do what a click does, as a reader tells them.
+    // Keys that do what a click does, as a reader tells them. Tab never reaches these: the
+    // game keeps its keys, and the message's Tab does nothing.
     void teclasDeLosBotones_data()
     {
         QTest::addColumn<QString>("ventana");
@@ -179,6 +180,7 @@ private slots:
         QAccessibleInterface* interfaz = Interfaz(*v, control);
         QVERIFY(interfaz);
         QCOMPARE(interfaz->text(QAccessible::Accelerator), tecla);
+        QCOMPARE(v->findChild<QWidget*>(control)->focusPolicy(), Qt::NoFocus);
         QAccessibleActionInterface* acciones = interfaz->actionInterface();
         QVERIFY(acciones);
         QVERIFY(acciones->actionNames().contains(QAccessibleActionInterface::pressAction()));
