@@ -4,8 +4,11 @@
 A session bus carries the accessibility bus; Orca runs with a debug log, which shows each
 thing it speaks as a "SPEECH OUTPUT" line (with or without a speech synthesiser). The test
 plays as a blind child would: it types each word that Orca says, "Escribe: casa", and
-checks that Orca said the next one. At the end of a game, Alt+E starts another; at the end
-of that one, Enter ends the program, although Orca passes the keys on late and unstamped.
+waits for Orca to say the next one. Orca reads the final message with its figures and the
+key missed; Alt+E starts another game. F2 opens the settings, where Orca reads the letter
+list with its value and the letter picked; with "Letra W" every word is "whisky", and Orca
+still says each one. At the end of that game Enter ends the program, although Orca passes
+the keys on without their time.
 
     lector_pantalla.py PROGRAM OUTPUT_DIR
 

@@ -4,7 +4,6 @@
 #include "BotonBrillante.h"
 #include "Casilla.h"
 #include "Deslizador.h"
-#include "Escala.h"
 #include "Estilo.h"
 #include "ListaDesplegable.h"
 #include "PanelDegradado.h"
