@@ -186,19 +186,16 @@ private:
 class AccesibleElemento : public QAccessibleInterface {
 public:
     AccesibleElemento(QWidget* dueno, QAccessible::Role papel, QString nombre)
-        : teclado_(dueno), papel_(papel), nombre_(std::move(nombre))
+        : dueno_(dueno), papel_(papel), nombre_(std::move(nombre))
     {
     }
 
-    bool isValid() const override { return !teclado_.isNull(); }
+    bool isValid() const override { return !dueno_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return teclado_ ? teclado_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return dueno_ ? dueno_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return QAccessible::queryAccessibleInterface(teclado_.data());
+        return QAccessible::queryAccessibleInterface(dueno_.data());
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -211,19 +208,19 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        return teclado_ ? QRect(teclado_->mapToGlobal(QPoint(0, 0)), teclado_->size()) : QRect();
+        return dueno_ ? QRect(dueno_->mapToGlobal(QPoint(0, 0)), dueno_->size()) : QRect();
     }
     QAccessible::Role role() const override { return papel_; }
     QAccessible::State state() const override
     {
         QAccessible::State estado;
         estado.readOnly = true;
-        estado.focused = teclado_ && teclado_->hasFocus();
+        estado.focused = dueno_ && dueno_->hasFocus();
         return estado;
     }
 
 private:
-    QPointer<QWidget> teclado_;
+    QPointer<QWidget> dueno_;
     QAccessible::Role papel_;
     QString nombre_;
 };
