@@ -4,8 +4,9 @@
     scripts/capturas_docs.py [PROGRAM [PICTURE...]]
 
 PICTURE names which to take (pantallazo, netbook, completa, doble, pista, bloq, resumen,
-latam); all when none is named. pantallazo is the README's screenshot.png: five words
-done (five tiles uncovered), the sixth half typed with a wrong key flashed.
+latam, foco_netbook, foco_ventana, foco_grande); all when none is named. pantallazo is the
+README's screenshot.png: five words done (five tiles uncovered), the sixth half typed with a
+wrong key flashed.
 
 Each picture comes from the real program on a virtual X display (Xvfb), as a child would
 see it. Builds nothing: build first (make build).
@@ -115,10 +116,45 @@ def main():
         arrancar(s, distribucion="latam", idioma="es_MX.UTF-8")
         guardar(s, "teclado-latinoamerica.png", s.ventana)
 
+    def foco(s, pantalla, completa):
+        """The settings with the focus on each of its three controls, side by side."""
+        arrancar(s, pantalla)
+        if completa:
+            s.teclas("F11")
+            time.sleep(1.5)
+        s.teclas("F2")
+        time.sleep(1.5)
+        # The dialog: the one window neither the game nor the overlay that covers the screen.
+        ancho = int(pantalla.split("x")[0])
+        dialogo = next(i for i, g in s.ventanas().items() if i != s.ventana and g[2] < ancho)
+        partes = []
+        for paso in range(3):
+            if paso:
+                s.teclas("Tab")
+                time.sleep(0.4)
+            parte = s.tmp / ("foco%d.png" % paso)
+            subprocess.run(["import", "-window", dialogo, str(parte)], env=s.entorno,
+                           check=True, timeout=30)
+            partes.append(str(parte))
+        destino = DOCS / ("foco-%s.png" % pantalla)
+        subprocess.run(["convert", *partes, "-append", str(destino)], check=True, timeout=30)
+        print("saved", destino)
+
+    def foco_netbook(s):
+        foco(s, "1024x600", True)
+
+    def foco_ventana(s):
+        foco(s, "1280x1024", False)
+
+    def foco_grande(s):
+        foco(s, "1920x1080", True)
+
     pedidas = sys.argv[2:]
-    for funcion in (pantallazo, netbook, completa, doble, pista, bloq, resumen, latam):
+    for funcion in (pantallazo, netbook, completa, doble, pista, bloq, resumen, latam,
+                    foco_netbook, foco_ventana, foco_grande):
         if not pedidas or funcion.__name__ in pedidas:
-            sesion(programa, funcion, gestor=funcion is netbook)
+            sesion(programa, funcion,
+                   gestor=funcion in (netbook, foco_netbook, foco_ventana, foco_grande))
 
 
 if __name__ == "__main__":

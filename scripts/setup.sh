@@ -40,6 +40,8 @@ paquetes_pruebas=(
     weston
     # the dimming under a window manager, with and without a compositor
     openbox picom xcompmgr
+    # playing with a screen reader: Orca on the accessibility bus
+    orca at-spi2-core dbus-daemon
     # checking the package and what it installs
     lintian desktop-file-utils appstream man-db
     # the engine's tests as Windows programs

@@ -1,5 +1,6 @@
 #include "Escala.h"
 
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,6 +34,13 @@ void AplicarControl(QWidget* control, qreal factor, QPoint origen)
     const QFont fuente = Fuente(control->property(kFuente).value<QFont>(), factor);
     if (fuente != control->font())
         control->setFont(fuente);
+    // A font's rounded pixel size and its letters' widths grow faster than the factor now
+    // and then: a label on one line keeps room for its whole text.
+    if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->wordWrap()) {
+        const QSize necesita = etiqueta->sizeHint();
+        if (necesita.width() > control->width() || necesita.height() > control->height())
+            control->resize(control->size().expandedTo(necesita));
+    }
     for (QObject* hijo : control->children()) {
         auto* widget = qobject_cast<QWidget*>(hijo);
         if (widget && !widget->isWindow())

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace estilo {
 
 QFont FuentePixeles(const QString& familia, int pixeles, bool negrita)
@@ -28,15 +30,31 @@ QFont FuentePuntos(const QString& familia, int puntos, bool negrita)
     return fuente;
 }
 
-void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco)
+void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco, qreal factor)
 {
     QLinearGradient relleno(marco.topLeft(), marco.bottomLeft());
     relleno.setColorAt(0, kCaraControl.lighter(112));
     relleno.setColorAt(0.5, kCaraControl);
     relleno.setColorAt(1, kCaraControl.darker(106));
-    pintor.setPen(foco ? QPen(kTextoDialogo, 1.5) : QPen(kCaraControl.darker(130), 1));
+    pintor.setPen(QPen(kCaraControl.darker(130), 1));
     pintor.setBrush(relleno);
     pintor.drawRoundedRect(marco, 6, 6);
+    if (foco)
+        PintarAnilloFoco(pintor, marco, 6, factor);
+}
+
+void PintarAnilloFoco(QPainter& pintor, const QRectF& marco, qreal redondeo, qreal factor)
+{
+    // Whole pixels, its edges on pixel boundaries: sharp, not a blur, at every factor.
+    const qreal ancho = std::max(2, qRound(2.5 * factor));
+    const QRectF anillo =
+        QRectF(marco.toAlignedRect()).adjusted(ancho / 2, ancho / 2, -ancho / 2, -ancho / 2);
+    pintor.save();
+    pintor.setPen(QPen(kAnilloFoco, ancho));
+    pintor.setBrush(Qt::NoBrush);
+    const qreal radio = std::max<qreal>(0, redondeo - ancho / 2);
+    pintor.drawRoundedRect(anillo, radio, radio);
+    pintor.restore();
 }
 
 namespace {

@@ -36,8 +36,18 @@ QFont FuentePixeles(const QString& familia, int pixeles, bool negrita = false);
 // A font sized in points (the keyboard's captions).
 QFont FuentePuntos(const QString& familia, int puntos, bool negrita = false);
 
-// The rounded light-blue plate of the dialogs' controls, with a stronger rim when focused.
-void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco);
+// The keyboard focus: a dark ring, at least 6:1 against the controls' faces and the
+// dialogs' background.
+inline const QColor kAnilloFoco{0, 62, 140};
+
+// The rounded light-blue plate of the dialogs' controls, ringed when focused; `factor` is
+// the window's scale.
+void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco, qreal factor);
+
+// A focus ring along the inside of `marco` (taken out to whole pixels), rounded by
+// `redondeo`: 2.5 design pixels wide, never under 2 screen pixels, so it stays plain at
+// every scale.
+void PintarAnilloFoco(QPainter& pintor, const QRectF& marco, qreal redondeo, qreal factor);
 
 // Makes `dialogo` one of the game's 651 × 321 borderless dialogs and gives it its
 // background panel with `imagen` drawn at `zona`. Its controls are then laid out in

@@ -1,4 +1,7 @@
-// What a screen reader finds: names, roles and the slider's value, through QAccessible.
+// What a screen reader finds: names, roles, values and keys, through QAccessible; and what
+// it is told when a new word comes.
+#include "Ayudas.h"
+#include "BarraEstado.h"
 #include "BarraProgreso.h"
 #include "BotonBrillante.h"
 #include "Deslizador.h"
@@ -6,12 +9,14 @@
 #include "EtiquetaMarcado.h"
 #include "ImagenSvg.h"
 #include "ListaDesplegable.h"
+#include "TeclasRepaso.h"
 #include "untConfiguracion.h"
 #include "untMensaje.h"
 #include "untPrincipal.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -30,8 +35,15 @@ std::unique_ptr<QWidget> Ventana(const QString& nombre)
 
 QAccessibleInterface* Interfaz(QWidget& ventana, const QString& control)
 {
-    auto* widget = ventana.findChild<QWidget*>(control);
+    auto* widget = control.isEmpty() ? &ventana : ventana.findChild<QWidget*>(control);
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// The item a widget's reader focus is on: its one child, where it has one.
+QAccessibleInterface* Elemento(QWidget* widget)
+{
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(widget);
+    return interfaz->childCount() == 1 ? interfaz->child(0) : nullptr;
 }
 
 } // namespace
@@ -49,9 +61,35 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("papel");
         const int boton = QAccessible::Button;
+        const int texto = QAccessible::StaticText;
+        QTest::newRow("ventana") << "principal"
+                                 << ""
+                                 << "Teclarina con \"Zumbalina\" (Colegio Brisalta Mayo 2016) v1.0"
+                                 << int(QAccessible::Window);
         QTest::newRow("engranaje") << "principal"
                                    << "Image4"
-                                   << "Configuración" << int(QAccessible::Client);
+                                   << "Configuración" << boton;
+        QTest::newRow("progreso") << "principal"
+                                  << "pbBar"
+                                  << "Progreso de la partida" << int(QAccessible::ProgressBar);
+        QTest::newRow("barra de estado") << "principal"
+                                         << "AdvOfficeStatusBar1"
+                                         << "Palabra 1 de 24" << int(QAccessible::StatusBar);
+        QTest::newRow("ajustes") << "configuracion"
+                                 << ""
+                                 << "Configuración" << int(QAccessible::Dialog);
+        QTest::newRow("mensaje") << "mensaje"
+                                 << ""
+                                 << "Fin de la partida" << int(QAccessible::Dialog);
+        QTest::newRow("felicitación") << "mensaje"
+                                      << "lblMensaje"
+                                      << "¡Genial!" << texto;
+        QTest::newRow("resumen") << "mensaje"
+                                 << "lblResumen"
+                                 << "24 palabras" << texto; // the line starts so
+        QTest::newRow("Para practicar") << "mensaje"
+                                        << "teclasRepaso"
+                                        << "Para practicar: W, K" << texto;
         QTest::newRow("deslizador") << "configuracion"
                                     << "cmbTamanoPalabra"
                                     << "Nº Máximo de letras de Palabra" << int(QAccessible::Slider);
@@ -75,10 +113,168 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(int, papel);
         const auto v = Ventana(ventana);
+        if (auto* mensaje = qobject_cast<TfrmMensaje*>(v.get())) {
+            EstablecerMensaje(*mensaje, "¡Genial!");
+            motor::ResumenPartida resumen;
+            resumen.palabras = 24;
+            resumen.tiempo = std::chrono::seconds(60);
+            resumen.palabrasPorMinuto = 24;
+            resumen.porcentajeAciertos = 96;
+            resumen.teclasFalladas = {"letraW", "letraK"};
+            EstablecerResumen(*mensaje, resumen, motor::Distribucion::Espana);
+        }
         QAccessibleInterface* interfaz = Interfaz(*v, control);
         QVERIFY(interfaz);
-        QCOMPARE(interfaz->text(QAccessible::Name), nombre);
+        if (control == "lblResumen") {
+            QVERIFY(interfaz->text(QAccessible::Name).startsWith(nombre));
+            QCOMPARE(interfaz->text(QAccessible::Name), v->findChild<QLabel*>(control)->text());
+        } else {
+            QCOMPARE(interfaz->text(QAccessible::Name), nombre);
+        }
         QCOMPARE(int(interfaz->role()), papel);
+    }
+
+    // Pictures and tiles only decorate: the game's panel holds the word, the keyboard, the
+    // gear, the bar and the status bar, and nothing else.
+    void decoradosFueraDelArbol()
+    {
+        TfrmPrincipal ventana;
+        QAccessibleInterface* panel = Interfaz(ventana, "AdvSmoothPanel1");
+        QVERIFY(panel);
+        QStringList hijos;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface* hijo = panel->child(i);
+            QCOMPARE(panel->indexOfChild(hijo), i);
+            hijos << hijo->object()->objectName();
+        }
+        hijos.sort();
+        QCOMPARE(hijos,
+                 (QStringList{"AdvOfficeStatusBar1", "Image4", "lblTexto", "pbBar", "pnlBotones"}));
+        QCOMPARE(panel->indexOfChild(Interfaz(ventana, "panel7")), -1);
+        QCOMPARE(Interfaz(ventana, "Image1")->role(), QAccessible::Graphic);
+    }
+
+    // Keys that do what a click does, as a reader tells them. Tab never reaches these: the
+    // game keeps its keys, and the message's Tab does nothing.
+    void teclasDeLosBotones_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("engranaje") << "principal"
+                                   << "Image4"
+                                   << "F2";
+        QTest::newRow("Empezar otra vez") << "mensaje"
+                                          << "AdvGlowButton1"
+                                          << "Alt+E";
+        QTest::newRow("Finalizar") << "mensaje"
+                                   << "btnCerrar"
+                                   << "Alt+F";
+    }
+    void teclasDeLosBotones()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, control);
+        QFETCH(QString, tecla);
+        const auto v = Ventana(ventana);
+        QAccessibleInterface* interfaz = Interfaz(*v, control);
+        QVERIFY(interfaz);
+        QCOMPARE(interfaz->text(QAccessible::Accelerator), tecla);
+        QCOMPARE(v->findChild<QWidget*>(control)->focusPolicy(), Qt::NoFocus);
+        QAccessibleActionInterface* acciones = interfaz->actionInterface();
+        QVERIFY(acciones);
+        QVERIFY(acciones->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // Pressing the gear from a reader opens the settings, as a click does.
+    void elEngranajeSePulsa()
+    {
+        const auto ventana = VentanaMostrada();
+        QVERIFY(ventana);
+        bool abiertos = false;
+        AlAbrirse<TfrmConfiguracion>([&](TfrmConfiguracion& dialogo) {
+            abiertos = true;
+            QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton);
+        });
+        QAccessibleInterface* engranaje = QAccessible::queryAccessibleInterface(ventana->Image4);
+        engranaje->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(abiertos);
+    }
+
+    // The list reads the item it shows, as its value and as its text; a reader hears each
+    // item picked with the list closed.
+    void listaDiceSuValor()
+    {
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.show();
+        dialogo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QAccessibleInterface* lista =
+            QAccessible::queryAccessibleInterface(dialogo.cmbSeleccionLetra);
+        QCOMPARE(lista->text(QAccessible::Name), "Selección letra");
+        QCOMPARE(lista->text(QAccessible::Value), "Selección letra aleatoria");
+        QAccessibleTextInterface* texto = lista->textInterface();
+        QVERIFY(texto);
+        QCOMPARE(texto->text(0, texto->characterCount()), "Selección letra aleatoria");
+
+        QCOMPARE(Elemento(dialogo.cmbSeleccionLetra), nullptr);
+        QTest::keyClick(dialogo.cmbSeleccionLetra, 'w');
+        QAccessibleInterface* w = Elemento(dialogo.cmbSeleccionLetra);
+        QVERIFY(w);
+        QCOMPARE(w->text(QAccessible::Name), "Letra W");
+        QCOMPARE(w->role(), QAccessible::ListItem);
+        QCOMPARE(w->parent(), lista);
+        QCOMPARE(lista->indexOfChild(w), 0);
+        QTest::keyClick(dialogo.cmbSeleccionLetra, Qt::Key_Up);
+        QCOMPARE(lista->text(QAccessible::Value), "Letra V");
+        QCOMPARE(texto->text(0, texto->characterCount()), "Letra V");
+        QCOMPARE(Elemento(dialogo.cmbSeleccionLetra)->text(QAccessible::Name), "Letra V");
+    }
+
+    void progresoDaSuValor()
+    {
+        TfrmPrincipal ventana;
+        QAccessibleValueInterface* valor =
+            QAccessible::queryAccessibleInterface(ventana.pbBar)->valueInterface();
+        QVERIFY(valor);
+        QCOMPARE(valor->currentValue().toInt(), 0);
+        QCOMPARE(valor->maximumValue().toInt(), 25);
+        for (char32_t c : ventana.motor().palabraActual())
+            ventana.FormKeyPress(c);
+        QCOMPARE(valor->currentValue().toInt(), 2);
+    }
+
+    // Each new word becomes a new current item of the focused keyboard, named with it (its
+    // reader focus goes there); one drawn again right after itself is said to come again.
+    void cadaPalabraNuevaSeAnuncia()
+    {
+        const auto ventana = VentanaMostrada();
+        QVERIFY(ventana);
+        QTRY_VERIFY(ventana->pnlBotones->hasFocus());
+        motor::MotorPractica& motor = ventana->motor();
+        motor.ajustes().letraFiltro.assign(1, 'W');
+        motor.SeleccionarPalabras();
+        QList<QAccessibleInterface*> vistos{Elemento(ventana->pnlBotones)};
+        QTest::keyClicks(ventana->pnlBotones, "wh1is");
+        QCOMPARE(Elemento(ventana->pnlBotones), vistos.last()); // keys say nothing new
+        QTest::keyClicks(ventana->pnlBotones, "ky");
+        vistos << Elemento(ventana->pnlBotones);
+        QTest::keyClicks(ventana->pnlBotones, "whisky");
+        vistos << Elemento(ventana->pnlBotones);
+        const QStringList esperados{"Escribe: whisky", "Escribe otra vez: whisky",
+                                    "Escribe: whisky"};
+        for (int i = 0; i < esperados.size(); ++i) {
+            QVERIFY(vistos[i]);
+            QCOMPARE(vistos[i]->text(QAccessible::Name), esperados[i]);
+            QCOMPARE(vistos[i]->role(), QAccessible::StaticText);
+            QVERIFY(vistos[i]->state().focused);
+            if (i > 0)
+                QVERIFY(vistos[i] != vistos[i - 1]);
+        }
+        QAccessibleInterface* teclado = QAccessible::queryAccessibleInterface(ventana->pnlBotones);
+        QCOMPARE(teclado->role(), QAccessible::Pane);
+        QCOMPARE(teclado->text(QAccessible::Name), "Escribe: whisky");
+        QCOMPARE(teclado->indexOfChild(vistos.last()), 0);
     }
 
     // The letter list is labelled by the text above it (on Linux its name is its current

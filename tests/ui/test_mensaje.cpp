@@ -1,4 +1,5 @@
 #include "BotonBrillante.h"
+#include "Escala.h"
 #include "Estilo.h"
 #include "GuardaTeclas.h"
 #include "MotorPractica.h"
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
 class PruebaMensaje : public QObject {
@@ -26,8 +28,8 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::newRow("lblMensaje") << "lblMensaje" << QRect(237, 64, 380, 161) << "";
         QTest::newRow("AdvGlowButton1")
-            << "AdvGlowButton1" << QRect(386, 284, 143, 25) << "Empezar otra vez";
-        QTest::newRow("btnCerrar") << "btnCerrar" << QRect(546, 284, 89, 25) << "Finalizar";
+            << "AdvGlowButton1" << QRect(386, 284, 143, 25) << "&Empezar otra vez";
+        QTest::newRow("btnCerrar") << "btnCerrar" << QRect(546, 284, 89, 25) << "&Finalizar";
     }
     void disposicion()
     {
@@ -214,6 +216,52 @@ private slots:
         QApplication::sendEvent(&dialogo, &despues);
         QVERIFY(!dialogo.isVisible());
         QCOMPARE(dialogo.result(), int(QDialog::Rejected));
+    }
+
+    // The mnemonic's letter is underlined where the style underlines them (Linux's does):
+    // the caption drawn with "&" differs from the one without only at its first letter,
+    // down to a line under the baseline.
+    void mnemonicoSubrayado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qreal>("factor");
+        QTest::newRow("Finalizar") << "Finalizar" << 1.0;
+        QTest::newRow("Empezar otra vez") << "Empezar otra vez" << 1.0;
+        QTest::newRow("Finalizar a 1,75") << "Finalizar" << 1.75;
+    }
+    void mnemonicoSubrayado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(qreal, factor);
+        QVERIFY(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut));
+        QWidget padre;
+        BotonBrillante con("&" + texto, &padre);
+        BotonBrillante sin(texto, &padre);
+        for (BotonBrillante* boton : {&con, &sin}) {
+            boton->setGeometry(0, 0, 143, 25);
+        }
+        escala::Aplicar(&padre, factor);
+        const QImage a = con.grab().toImage();
+        const QImage b = sin.grab().toImage();
+        QCOMPARE(a.size(), b.size());
+        const QFontMetrics medidas(con.font());
+        const QRect caja = medidas.boundingRect(con.rect(), Qt::AlignCenter, texto);
+        const int base = caja.top() + medidas.ascent();
+        // Below the baseline, where no letter of these captions reaches, the two differ only
+        // by the line under the first letter.
+        QRect bajoLaBase;
+        for (int y = base + 1; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    bajoLaBase |= QRect(x, y, 1, 1);
+        QVERIFY(!bajoLaBase.isEmpty());
+        QVERIFY(bajoLaBase.bottom() <= base + medidas.descent());
+        const int ancho = medidas.horizontalAdvance(texto[0]);
+        QVERIFY2(bajoLaBase.width() >= ancho / 2 && bajoLaBase.width() <= ancho + 2,
+                 qPrintable(QStringLiteral("%1 wide under a letter %2 wide")
+                                .arg(bajoLaBase.width())
+                                .arg(ancho)));
+        QVERIFY(bajoLaBase.left() >= caja.left() - 2);
     }
 
     void modalDevuelveAceptadoAlEmpezarOtraVez()

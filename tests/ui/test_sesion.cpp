@@ -157,6 +157,38 @@ private slots:
         NadaQuedaAbierto();
     }
 
+    // Alt+E and Alt+F press the message's buttons, once the guard's wait is over.
+    void theMessagesMnemonicsPressItsButtons_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("otraVez");
+        QTest::newRow("Alt+E: Empezar otra vez") << int(Qt::Key_E) << true;
+        QTest::newRow("Alt+F: Finalizar") << int(Qt::Key_F) << false;
+    }
+    void theMessagesMnemonicsPressItsButtons()
+    {
+        QFETCH(int, tecla);
+        QFETCH(bool, otraVez);
+        AlAbrirse<TfrmMensaje>([tecla](TfrmMensaje& d) {
+            auto ahora = std::make_shared<qint64>(0);
+            d.guarda.FijarRelojes([ahora] { return *ahora; }, [] { return std::nullopt; });
+            d.guarda.Mostrada();
+            QTest::keyClick(&d, Qt::Key(tecla), Qt::AltModifier);
+            QTest::qWait(200); // longer than a button's animated press
+            QVERIFY(d.isVisible());
+            *ahora = GuardaTeclas::kEsperaMs;
+            QTest::keyClick(&d, Qt::Key(tecla), Qt::AltModifier);
+        });
+        JugarPartidaDeWhisky();
+        QCOMPARE(ventana->isVisible(), otraVez);
+        if (otraVez) {
+            QCOMPARE(PanelesVisibles(*ventana), 24);
+            QCOMPARE(ventana->pbBar->posicion(), 0);
+            QCOMPARE(ventana->motor().posicion(), 1);
+        }
+        NadaQuedaAbierto();
+    }
+
     void settingsRestrictTheWords_data()
     {
         QTest::addColumn<QChar>("letra");

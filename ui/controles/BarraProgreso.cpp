@@ -1,5 +1,6 @@
 #include "BarraProgreso.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,8 @@ void BarraProgreso::FijarPosicion(int posicion)
         return;
     posicion_ = posicion;
     update();
+    QAccessibleValueChangeEvent cambio(this, posicion_);
+    QAccessible::updateAccessibility(&cambio);
 }
 
 int BarraProgreso::LargoRelleno() const

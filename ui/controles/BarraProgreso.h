@@ -10,6 +10,7 @@ public:
 
     void FijarPosicion(int posicion); // clamped to 0–maximo
     int posicion() const { return posicion_; }
+    int maximo() const { return maximo_; }
     int LargoRelleno() const; // width × posicion / maximo, rounded
 
 protected:

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 BotonBrillante::BotonBrillante(const QString& texto, QWidget* padre) : QAbstractButton(padre)
 {
@@ -16,7 +17,7 @@ BotonBrillante::BotonBrillante(const QString& texto, QWidget* padre) : QAbstract
 
 QSize BotonBrillante::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(text()) + 24, 25};
+    return {fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 24, 25};
 }
 
 void BotonBrillante::enterEvent(QEnterEvent* evento)
@@ -65,6 +66,13 @@ void BotonBrillante::paintEvent(QPaintEvent*)
     pintor.setPen(QPen(bajoRaton_ ? QColor(194, 153, 58) : QColor(121, 143, 167), 1));
     pintor.drawPath(forma);
 
+    // A mnemonic ("&Finalizar") is underlined where the platform's style underlines them.
+    int alineacion = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+        alineacion |= Qt::TextHideMnemonic;
     pintor.setPen(QColor(21, 66, 139));
-    pintor.drawText(rect(), Qt::AlignCenter, text());
+    pintor.drawText(rect(), alineacion, text());
+
+    if (hasFocus())
+        estilo::PintarAnilloFoco(pintor, marco, redondeo, escala::Factor(this));
 }

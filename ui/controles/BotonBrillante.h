@@ -1,6 +1,7 @@
 #pragma once
 // The "glowing button": a glossy rounded button that lights up under the mouse.
-// It answers to the mouse only: it never takes the keyboard focus.
+// It never takes the keyboard focus by Tab or click; a mnemonic in its text ("&Finalizar")
+// is underlined and presses it with Alt. Given the focus by the program, it shows a ring.
 #include <QAbstractButton>
 
 class BotonBrillante : public QAbstractButton {

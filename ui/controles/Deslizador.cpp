@@ -139,7 +139,7 @@ void Deslizador::paintEvent(QPaintEvent*)
 
     // Face: a soft rounded plate, lighter at the top; a stronger rim while it has the focus.
     const QRectF marco = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    estilo::PintarPlacaControl(pintor, marco, hasFocus());
+    estilo::PintarPlacaControl(pintor, marco, hasFocus(), escala::Factor(this));
 
     // Track: white groove, filled from the minimum up to the thumb.
     const QRectF pista = Pista();

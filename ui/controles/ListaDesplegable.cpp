@@ -1,5 +1,6 @@
 #include "ListaDesplegable.h"
 
+#include "Accesibilidad.h"
 #include "Escala.h"
 #include "Estilo.h"
 
@@ -10,6 +11,7 @@
 
 ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
 {
+    accesibilidad::Registrar();
     const QFont fuente = estilo::FuentePixeles("Trebuchet MS", 15);
     setFont(fuente);
     setCursor(Qt::PointingHandCursor);
@@ -24,6 +26,11 @@ ListaDesplegable::ListaDesplegable(QWidget* padre) : QComboBox(padre)
                                          " selection-background-color: rgb(175, 210, 255);"
                                          " selection-color: rgb(0, 40, 70); outline: 0; }"));
     view()->installEventFilter(this);
+    // With the list closed, a screen reader hears the item each key picks.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!view()->isVisible())
+            accesibilidad::Anunciar(*this, currentText());
+    });
 }
 
 // The list that drops down is a window of its own: it follows the control's font.
@@ -70,6 +77,12 @@ bool ListaDesplegable::eventFilter(QObject* objeto, QEvent* evento)
     return QComboBox::eventFilter(objeto, evento);
 }
 
+QRect ListaDesplegable::ZonaTexto() const
+{
+    const qreal f = escala::Factor(this);
+    return rect().adjusted(qRound(10 * f), 0, -height() - qRound(4 * f), 0);
+}
+
 void ListaDesplegable::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
@@ -78,7 +91,7 @@ void ListaDesplegable::paintEvent(QPaintEvent*)
     const QColor tinta = estilo::kTextoDialogo;
 
     const QRectF marco = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    estilo::PintarPlacaControl(pintor, marco, hasFocus());
+    estilo::PintarPlacaControl(pintor, marco, hasFocus(), escala::Factor(this));
 
     // The chevron, in a lighter well at the right end.
     const qreal f = escala::Factor(this);
@@ -97,7 +110,7 @@ void ListaDesplegable::paintEvent(QPaintEvent*)
 
     pintor.setPen(tinta);
     pintor.setFont(font());
-    const QRect zonaTexto = rect().adjusted(qRound(10 * f), 0, -int(anchoBoton) - qRound(4 * f), 0);
+    const QRect zonaTexto = ZonaTexto();
     pintor.drawText(zonaTexto, Qt::AlignLeft | Qt::AlignVCenter,
                     fontMetrics().elidedText(currentText(), Qt::ElideRight, zonaTexto.width()));
 }

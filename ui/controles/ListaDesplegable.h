@@ -9,6 +9,8 @@ class ListaDesplegable : public QComboBox {
 public:
     explicit ListaDesplegable(QWidget* padre = nullptr);
 
+    QRect ZonaTexto() const; // where the item shown is written
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

@@ -1,8 +1,9 @@
 #include "untConfiguracion.h"
 
+#include "Accesibilidad.h"
 #include "BotonBrillante.h"
+#include "Casilla.h"
 #include "Deslizador.h"
-#include "Escala.h"
 #include "Estilo.h"
 #include "ListaDesplegable.h"
 #include "PanelDegradado.h"
@@ -32,7 +33,10 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, QPoint donde, const char*
 TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    accesibilidad::Registrar();
     setObjectName("frmConfiguracion");
+    // Never shown (the dialog has no caption bar), but what a screen reader names it.
+    setWindowTitle(QStringLiteral("Configuración"));
     AdvSmoothPanel1 =
         estilo::PrepararDialogo(*this, ":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
 
@@ -60,12 +64,12 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     cmbTamanoPalabra->setObjectName("cmbTamanoPalabra");
     cmbTamanoPalabra->setGeometry(152, 120, 250, 33);
 
-    chkNoTildes = new QCheckBox(AdvSmoothPanel1);
+    // The box at 152, 182, with room around it for the focus ring.
+    chkNoTildes = new Casilla(AdvSmoothPanel1);
     chkNoTildes->setObjectName("chkNoTildes");
-    chkNoTildes->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 17px; height: 17px; }"));
-    chkNoTildes->move(152, 182);
-    chkNoTildes->adjustSize();
+    chkNoTildes->setGeometry(152 - Casilla::kMargen, 182 - Casilla::kMargen,
+                             Casilla::kLado + 2 * Casilla::kMargen,
+                             Casilla::kLado + 2 * Casilla::kMargen);
 
     AdvSmoothLabel3 =
         Etiqueta("No mostrar las tildes", AdvSmoothPanel1, {173, 176}, "AdvSmoothLabel3");
@@ -78,9 +82,6 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::accept);
 
     estilo::AjustarDialogo(*this);
-    const int lado = qRound(escala::Medida(chkNoTildes, 17));
-    chkNoTildes->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(lado));
 
     setTabOrder(cmbSeleccionLetra, cmbTamanoPalabra);
     setTabOrder(cmbTamanoPalabra, chkNoTildes);

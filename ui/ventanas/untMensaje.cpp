@@ -1,5 +1,6 @@
 #include "untMensaje.h"
 
+#include "Accesibilidad.h"
 #include "BotonBrillante.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
@@ -12,7 +13,10 @@
 
 TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    accesibilidad::Registrar();
     setObjectName("frmMensaje");
+    // Never shown (the dialog has no caption bar), but what a screen reader names it.
+    setWindowTitle(QStringLiteral("Fin de la partida"));
     AdvSmoothPanel1 =
         estilo::PrepararDialogo(*this, ":/imagenes/pulgar.svg", QRect(20, 20, 220, 220));
 
@@ -40,17 +44,30 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     teclasRepaso->setGeometry(20, 281, 350, 30);
     teclasRepaso->setPalette(tinta);
 
-    AdvGlowButton1 = new BotonBrillante("Empezar otra vez", AdvSmoothPanel1);
+    AdvGlowButton1 = new BotonBrillante("&Empezar otra vez", AdvSmoothPanel1);
     AdvGlowButton1->setObjectName("AdvGlowButton1");
     AdvGlowButton1->setGeometry(386, 284, 143, 25);
     connect(AdvGlowButton1, &BotonBrillante::clicked, this, &QDialog::accept);
 
-    btnCerrar = new BotonBrillante("Finalizar", AdvSmoothPanel1);
+    btnCerrar = new BotonBrillante("&Finalizar", AdvSmoothPanel1);
     btnCerrar->setObjectName("btnCerrar");
     btnCerrar->setGeometry(546, 284, 89, 25);
     connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::reject);
 
     estilo::AjustarDialogo(*this);
+}
+
+// Alt+E and Alt+F press the buttons (their mnemonics). Like every key here, they wait for
+// the guard: a shortcut the guard holds back is taken as an ordinary key, which
+// keyPressEvent then drops.
+bool TfrmMensaje::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::ShortcutOverride &&
+        !guarda.Admite(*static_cast<QKeyEvent*>(evento))) {
+        evento->accept();
+        return true;
+    }
+    return QDialog::event(evento);
 }
 
 // Enter and Space answer like "Finalizar"; Escape, which would reject, and everything

@@ -20,13 +20,14 @@ public:
     QLabel* lblMensaje;
     QLabel* lblResumen;             // how the game went, under the congratulation
     TeclasRepaso* teclasRepaso;     // the keys missed most
-    BotonBrillante* AdvGlowButton1; // "Empezar otra vez": result Accepted
-    BotonBrillante* btnCerrar;      // "Finalizar": result Rejected
+    BotonBrillante* AdvGlowButton1; // "Empezar otra vez" (Alt+E): result Accepted
+    BotonBrillante* btnCerrar;      // "Finalizar" (Alt+F): result Rejected
 
     // Keeps the keys typed on from the last word from answering the dialog.
     GuardaTeclas guarda;
 
 protected:
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 };

@@ -1,5 +1,6 @@
 #include "untPrincipal.h"
 
+#include "Accesibilidad.h"
 #include "BarraEstado.h"
 #include "BarraProgreso.h"
 #include "Escala.h"
@@ -46,6 +47,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    accesibilidad::Registrar();
     estilo::RegistrarSustitutosFuentes();
     setWindowTitle(kTitulo);
     setFixedSize(kTamanoCliente);
@@ -434,23 +436,42 @@ void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
     NombrarPalabra();
 }
 
-// What a screen reader says of the gear, which shows no text.
+// What a screen reader finds: the gear is a button with its key, the progress bar is named,
+// and the pictures and tiles, which only decorate, are left out.
 void TfrmPrincipal::NombrarParaLectores()
 {
     Image4->setAccessibleName(QStringLiteral("Configuración"));
+    accesibilidad::Atajo(*Image4, QStringLiteral("F2"));
+    pbBar->setAccessibleName(QStringLiteral("Progreso de la partida"));
+    for (const char* nombre : {"Image1", "Image2", "Image3"})
+        accesibilidad::Decorativo(*fondo_->findChild<QWidget*>(nombre));
+    for (PanelDegradado* panel : paneles)
+        accesibilidad::Decorativo(*panel);
 }
 
-// The word label is read as the word to type. The name changes with the word, not with each
-// key; with no word to draw, it is the notice shown.
+// The word label, and the keyboard that holds the focus, are read as the word to type. The
+// name changes when a word is drawn, not with each key, so a screen reader says each new
+// word once; with no word to draw, it is the notice shown. Readers speak a name only when
+// it changed, so a word drawn again right after itself is told as said again.
 void TfrmPrincipal::NombrarPalabra()
 {
     const std::u32string& palabra = motor_->palabraActual();
-    if (palabra == palabraNombrada_ && !lblTexto->accessibleName().isEmpty())
+    const int numero = motor_->numeroPalabraActual();
+    if (palabra == palabraNombrada_ && numero == numeroNombrado_ &&
+        !lblTexto->accessibleName().isEmpty())
         return;
     palabraNombrada_ = palabra;
-    lblTexto->setAccessibleName(palabra.empty() ? lblTexto->parrafo().TextoPlano()
-                                                : QStringLiteral("Escribe: ") +
-                                                      QString::fromStdU32String(palabra));
+    numeroNombrado_ = numero;
+    QString nombre = lblTexto->parrafo().TextoPlano();
+    if (!palabra.empty()) {
+        const QString texto = QString::fromStdU32String(palabra);
+        nombre = QStringLiteral("Escribe: ") + texto;
+        if (nombre == lblTexto->accessibleName())
+            nombre = QStringLiteral("Escribe otra vez: ") + texto;
+    }
+    lblTexto->setAccessibleName(nombre);
+    pnlBotones->setAccessibleName(nombre);
+    accesibilidad::Anunciar(*pnlBotones, nombre);
 }
 
 void TfrmPrincipal::FijarProgreso(int posicion)

@@ -119,4 +119,5 @@ private:
     bool voz_ = false;
     std::unique_ptr<ServicioSonido> servicioSonido_;
     std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
+    int numeroNombrado_ = 0;         // and its number in the game
 };
