@@ -184,7 +184,9 @@ def caso_rafaga(s):
         % sesion.paneles_cambiados(img, inicio)))
     time.sleep(0.3)
     img = s.juego()
-    if img.contar(AVISO, tinta_aviso) > 0:
+    # Any other notice (no sound device, say) was there before the burst too.
+    if (img.contar(AVISO, tinta_aviso) > inicio.contar(AVISO, tinta_aviso)
+            or img.diferencia(inicio, AVISO) > 1):
         s.guardar("aviso")
         raise sesion.Fallo("the Caps Lock notice shows in the new game: a key typed as the "
                        "message opened reached the game")
