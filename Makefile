@@ -1,7 +1,7 @@
 # Two entry points: `make run` and `make test`. Each installs what is missing first.
 # `make run` builds the game alone; a build directory it configured gains the tests and
 # benchmarks at the first `make test`.
-.PHONY: setup build run test test-asan bench screenshot package format clean
+.PHONY: setup build run test test-asan fuzz bench screenshot package format clean
 
 JUEGO_SOLO := -DBUILD_TESTING=OFF -DTECLARINA_BENCH=OFF
 
@@ -26,6 +26,11 @@ test-asan: setup
 	@cmake --build --preset asan
 	@ctest --preset asan
 
+# Each libFuzzer target for SEGUNDOS seconds: make fuzz SEGUNDOS=600
+SEGUNDOS ?= 60
+fuzz: setup
+	@scripts/fuzz.sh $(SEGUNDOS)
+
 bench: build
 	@scripts/bench.sh
 
@@ -43,4 +48,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
