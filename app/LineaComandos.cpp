@@ -1,13 +1,14 @@
 #include "LineaComandos.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
 
-const QString kUso =
-    QStringLiteral("Uso: teclarina [--help] [--version] [--teclado=espana|latinoamerica]\n");
+const QString kUso = QStringLiteral("Uso: teclarina [--help] [--version] "
+                                    "[--teclado=espana|latinoamerica] [--palabras=ARCHIVO]\n");
 
 const QStringList kTeclados{QStringLiteral("espana"), QStringLiteral("latinoamerica")};
 
@@ -23,6 +24,9 @@ QString Ayuda()
                           "  --teclado=<distribución>  Teclado en pantalla: espana o latinoamerica "
                           "(por\n"
                           "                            omisión, según el idioma del sistema).\n"
+                          "  --palabras=<archivo>      Juega con una lista de palabras propia "
+                          "(.txt o .csv,\n"
+                          "                            una palabra o varias por línea).\n"
                           "\n"
                           "También valen las opciones de Qt, como -platform wayland o -platform "
                           "xcb.\n");
@@ -47,8 +51,8 @@ QString NombreOpcion(const QString& argumento)
 }
 
 // What QCommandLineParser refused, told in Spanish and naming the argument as written. It
-// refuses only unknown options, a value missing after --teclado and a value given to an
-// option that takes none.
+// refuses only unknown options, a value missing after --teclado or --palabras and a value
+// given to an option that takes none.
 LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& argumentos)
 {
     const QStringList desconocidas = analizador.unknownOptionNames();
@@ -65,9 +69,13 @@ LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& a
                                    [&](QChar c) { return desconocidas.contains(QString(c)); })))
             return Error(QStringLiteral("opción desconocida «%1»").arg(escrito));
         const bool conValor = argumento.contains(u'=');
+        const bool llevaValor =
+            nombre == QLatin1String("teclado") || nombre == QLatin1String("palabras");
         if (nombre == QLatin1String("teclado") && !conValor && i == argumentos.size() - 1)
             return Error(QStringLiteral("falta la distribución tras «%1»").arg(escrito));
-        if (nombre != QLatin1String("teclado") && conValor)
+        if (nombre == QLatin1String("palabras") && !conValor && i == argumentos.size() - 1)
+            return Error(QStringLiteral("falta el archivo tras «%1»").arg(escrito));
+        if (!llevaValor && conValor)
             return Error(QStringLiteral("la opción «%1» no lleva valor").arg(escrito));
     }
     return Error(QStringLiteral("argumentos no válidos"));
@@ -83,7 +91,9 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption teclado(QStringLiteral("teclado"), QString(),
                                      QStringLiteral("distribución"));
-    analizador.addOptions({ayuda, version, teclado});
+    const QCommandLineOption palabras(QStringLiteral("palabras"), QString(),
+                                      QStringLiteral("archivo"));
+    analizador.addOptions({ayuda, version, teclado, palabras});
     if (!analizador.parse(argumentos))
         return Rechazo(analizador, argumentos);
 
@@ -99,10 +109,28 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
                              .arg(valor));
         linea.teclado = valor;
     }
+    if (analizador.isSet(palabras))
+        linea.palabras = analizador.value(palabras);
     if (analizador.isSet(ayuda) || analizador.isSet(version)) {
         linea.jugar = false;
         linea.salida =
             analizador.isSet(ayuda) ? Ayuda() : QStringLiteral("Teclarina " TECLARINA_VERSION "\n");
     }
     return linea;
+}
+
+ListaInicial LeerListaInicial(const QString& ruta, motor::Distribucion d)
+{
+    ListaInicial inicial;
+    const listas::LecturaLista lectura = listas::LeerArchivo(ruta);
+    QString error = lectura.error;
+    if (error.isEmpty()) {
+        inicial.lista = listas::Comprobar(lectura.palabras, d);
+        if (inicial.lista.tomadas.empty())
+            error = QStringLiteral("Ninguna palabra de «%1» se puede escribir con este teclado.")
+                        .arg(QFileInfo(ruta).fileName());
+    }
+    if (!error.isEmpty())
+        inicial.error = QStringLiteral("teclarina: ") + error + u'\n';
+    return inicial;
 }

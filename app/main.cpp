@@ -55,6 +55,17 @@ int main(int argc, char* argv[])
     Escribir(stderr, linea.error);
     if (!linea.jugar)
         return linea.codigo;
+    // The command line has already refused any other value than the two layouts' names.
+    const std::optional<motor::Distribucion> teclado =
+        linea.teclado ? motor::DistribucionDeNombre(linea.teclado->toStdString()) : std::nullopt;
+    const motor::Distribucion distribucion = DistribucionDeEstePuesto(teclado);
+    const std::optional<ListaInicial> lista =
+        linea.palabras ? std::optional(LeerListaInicial(*linea.palabras, distribucion))
+                       : std::nullopt;
+    if (lista && !lista->error.isEmpty()) {
+        Escribir(stderr, lista->error);
+        return 2;
+    }
     if (!hayPantalla) {
         Escribir(stderr, QStringLiteral("Teclarina necesita una pantalla y aquí no hay ninguna; "
                                         "para probarla sin pantalla, ejecútala así: xvfb-run -a "
@@ -67,10 +78,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TECLARINA_ID));
     QApplication::setWindowIcon(Icono());
     TfrmPrincipal ventana;
-    // The command line has already refused any other value than the two layouts' names.
-    const std::optional<motor::Distribucion> teclado =
-        linea.teclado ? motor::DistribucionDeNombre(linea.teclado->toStdString()) : std::nullopt;
-    ventana.FijarDistribucion(DistribucionDeEstePuesto(teclado));
+    ventana.FijarDistribucion(distribucion);
     ventana.show();
+    if (lista)
+        ventana.OfrecerLista(*linea.palabras, lista->lista);
     return aplicacion.exec();
 }

@@ -3,6 +3,7 @@
 #include "Escala.h"
 #include "Estilo.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -31,6 +32,16 @@ void BotonBrillante::leaveEvent(QEvent* evento)
     bajoRaton_ = false;
     update();
     QAbstractButton::leaveEvent(evento);
+}
+
+void BotonBrillante::keyPressEvent(QKeyEvent* evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+        !evento->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(evento);
 }
 
 void BotonBrillante::paintEvent(QPaintEvent*)
@@ -62,9 +73,12 @@ void BotonBrillante::paintEvent(QPaintEvent*)
     relleno.setColorAt(0.5, oscuro);
     relleno.setColorAt(1, medio);
     pintor.fillPath(forma, relleno);
-    pintor.setPen(QPen(bajoRaton_ ? QColor(194, 153, 58) : QColor(121, 143, 167), 1));
+    if (hasFocus())
+        pintor.setPen(QPen(estilo::kTextoDialogo, escala::Medida(this, 2)));
+    else
+        pintor.setPen(QPen(bajoRaton_ ? QColor(194, 153, 58) : QColor(121, 143, 167), 1));
     pintor.drawPath(forma);
 
-    pintor.setPen(QColor(21, 66, 139));
+    pintor.setPen(isEnabled() ? QColor(21, 66, 139) : QColor(140, 150, 165));
     pintor.drawText(rect(), Qt::AlignCenter, text());
 }

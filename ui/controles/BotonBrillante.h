@@ -1,6 +1,7 @@
 #pragma once
 // The "glowing button": a glossy rounded button that lights up under the mouse.
-// It answers to the mouse only: it never takes the keyboard focus.
+// By default it answers to the mouse only and never takes the keyboard focus; one given a
+// focus policy shows the focus by its rim and is pressed by Space or Enter.
 #include <QAbstractButton>
 
 class BotonBrillante : public QAbstractButton {
@@ -14,6 +15,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
     void enterEvent(QEnterEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool bajoRaton_ = false;

@@ -14,7 +14,9 @@
 #include "untConfiguracion.h"
 #include "untFormTransparencia.h"
 #include "untMensaje.h"
+#include "untVistaPrevia.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -402,7 +404,8 @@ void TfrmPrincipal::Image4Click()
     {
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
-        const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
+        const auto dialogo = std::make_unique<TfrmConfiguracion>(
+            this, &almacenListas_, motor_->distribucion(), listaEnJuego_);
         atenuado->Sostener(*dialogo);
         VigiaDialogo vigia(*dialogo, *this);
         dialogo->exec();
@@ -410,6 +413,7 @@ void TfrmPrincipal::Image4Click()
         ajustes.letraFiltro = dialogo->letraElegida().toStdString();
         ajustes.maxLetras = dialogo->posicionTamano();
         ajustes.sinTildes = dialogo->sinTildes();
+        UsarLista(dialogo->listaElegida());
         motor_->SeleccionarPalabras();
         if (vigia.duenoPerdido()) {
             close();
@@ -417,6 +421,40 @@ void TfrmPrincipal::Image4Click()
         }
     }
     RecuperarTeclado();
+}
+
+void TfrmPrincipal::UsarLista(const QString& ruta)
+{
+    const std::optional<listas::ListaGuardada> lista = almacenListas_.Buscar(ruta);
+    listaEnJuego_ = lista ? ruta : QString();
+    motor_->FijarLista(lista ? lista->palabras : std::vector<std::u32string>{});
+}
+
+void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista)
+{
+    // After the window is shown and painted, so the preview stands over the game.
+    QTimer::singleShot(0, this, [this, ruta, lista] {
+        pista->Detener();
+        bool usada = false;
+        {
+            const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+            atenuado->show();
+            std::unique_ptr<VigiaDialogo> vigia;
+            usada = ::OfrecerLista(this, almacenListas_, ruta, lista, [&](QDialog& previa) {
+                atenuado->Sostener(previa);
+                vigia = std::make_unique<VigiaDialogo>(previa, *this);
+            });
+            if (vigia->duenoPerdido()) {
+                close();
+                return;
+            }
+        }
+        if (usada) {
+            UsarLista(QFileInfo(ruta).absoluteFilePath());
+            motor_->SeleccionarPalabras();
+        }
+        RecuperarTeclado();
+    });
 }
 
 // Without a window manager nobody hands the keyboard back once a dialog is gone; ask for

@@ -2,7 +2,9 @@
 // The main window: owns the practice engine, forwards typed characters, clicks and timer
 // ticks to it, and carries out its view operations on the widgets.
 #include "AjusteVentana.h"
+#include "AlmacenListas.h"
 #include "BloqMayus.h"
+#include "LectorLista.h"
 #include "MotorPractica.h"
 #include "TecladoPantalla.h"
 
@@ -35,6 +37,13 @@ public:
     // The on-screen keyboard and the key mapping of a layout (Spain's until told).
     void FijarDistribucion(motor::Distribucion distribucion);
 
+    // A list given at start (read and checked already): once the window is up, its
+    // preview; on "Usar estas palabras" the list is kept and a game on it starts.
+    void OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista);
+    // The lists opened this session, and the file of the one in play (empty: the bank).
+    listas::AlmacenListas& almacenListas() { return almacenListas_; }
+    const QString& listaEnJuego() const { return listaEnJuego_; }
+
     EtiquetaMarcado* lblTexto = nullptr;
     TecladoPantalla* pnlBotones = nullptr;
     BarraProgreso* pbBar = nullptr;
@@ -59,6 +68,7 @@ protected:
 private:
     void FormCreate();
     void Image4Click();
+    void UsarLista(const QString& ruta); // from the store; empty or unknown: the bank
     void Timer1Timer();
     void RecuperarTeclado();
     // Sizes and places the window for its screen, and lays the design out at its factor.
@@ -91,4 +101,6 @@ private:
     QMetaObject::Connection conexionPantalla_;
     QMetaObject::Connection conexionArea_;
     std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
+    listas::AlmacenListasSesion almacenListas_;
+    QString listaEnJuego_;
 };
