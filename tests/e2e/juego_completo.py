@@ -198,9 +198,9 @@ class Sesion:
             self.entorno["ASAN_OPTIONS"] += ":strict_string_checks=0"
         self.x(["setxkbmap", "es"])
 
-    def arrancar_programa(self):
+    def arrancar_programa(self, *argumentos):
         self.app = subprocess.Popen(
-            [self.programa], env=self.entorno, stdin=subprocess.DEVNULL,
+            [self.programa, *argumentos], env=self.entorno, stdin=subprocess.DEVNULL,
             stdout=open(self.tmp / "programa.out", "wb"),
             stderr=open(self.tmp / "programa.err", "wb"), preexec_fn=morir_con_el_padre)
 
