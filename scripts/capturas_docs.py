@@ -3,7 +3,8 @@
 
     scripts/capturas_docs.py [PROGRAM [PICTURE...]]
 
-PICTURE names which to take (netbook, completa, doble, pista, bloq, resumen, latam);
+PICTURE names which to take (netbook, completa, doble, pista, bloq, resumen, latam,
+palabras);
 all when none is named.
 
 Each picture comes from the real program on a virtual X display (Xvfb), as a child would
@@ -24,16 +25,17 @@ from ventanas_wm import SesionWm  # noqa: E402
 DOCS = RAIZ / "docs"
 
 
-def arrancar(s, pantalla="1280x1024", entorno=None, distribucion="es", idioma=None):
+def arrancar(s, pantalla="1280x1024", entorno=None, distribucion="es", idioma=None,
+             argumentos=()):
     s.pantalla = pantalla
     s.arrancar_x()
     s.x(["setxkbmap", distribucion])
     s.entorno.update(entorno or {})
     if idioma:
         s.idioma(idioma)
-    s.arrancar_programa()
+    s.arrancar_programa(*argumentos)
     s.esperar("the main window", lambda: (len(s.ventanas()) >= 1, "none"), tiempo=30)
-    s.ventana = next(iter(s.ventanas()))
+    s.ventana = next(v for v, g in s.ventanas().items() if g[2:] == (880, 656))
     x, y, _, _ = s.ventanas()[s.ventana]
     s.origen = (x, y)
     s.enfocar()
@@ -104,8 +106,23 @@ def main():
         arrancar(s, distribucion="latam", idioma="es_MX.UTF-8")
         guardar(s, "teclado-latinoamerica.png", s.ventana)
 
+    def palabras(s):
+        # A teacher's list from Notepad, with words a child cannot type on this keyboard.
+        lista = s.tmp / "semana 12.txt"
+        lista.write_text("niño, acción; pingüino Ñandú\r\ngarçon R2D2 sol😀 ¿Qué? "
+                         "electroencefalograma\r\n", encoding="utf-8")
+        arrancar(s, argumentos=("--palabras=%s" % lista,))
+        s.esperar("the preview", lambda: (len(s.ventanas()) == 3, "%d" % len(s.ventanas())))
+        time.sleep(1)
+        # The root, cut to the game: the preview and the dimming are windows of their own.
+        x, y, an, al = s.ventanas()[s.ventana]
+        destino = DOCS / "mis-palabras.png"
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (an, al, x, y),
+                        "+repage", str(destino)], env=s.entorno, check=True, timeout=30)
+        print("saved", destino)
+
     pedidas = sys.argv[2:]
-    for funcion in (netbook, completa, doble, pista, bloq, resumen, latam):
+    for funcion in (netbook, completa, doble, pista, bloq, resumen, latam, palabras):
         if not pedidas or funcion.__name__ in pedidas:
             sesion(programa, funcion, gestor=funcion is netbook)
 

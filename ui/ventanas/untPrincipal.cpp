@@ -272,6 +272,12 @@ void TfrmPrincipal::Teclear(const QString& texto, bool mayusPulsada)
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == fondo_ && evento->type() == QEvent::Paint && alPintarse_) {
+        // Queued: it runs once this painting has reached the screen.
+        fondo_->removeEventFilter(this);
+        QTimer::singleShot(0, this, std::exchange(alPintarse_, {}));
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         // Any key at all, Shift included, ends the hint: the child is moving.
@@ -432,8 +438,8 @@ void TfrmPrincipal::UsarLista(const QString& ruta)
 
 void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista)
 {
-    // After the window is shown and painted, so the preview stands over the game.
-    QTimer::singleShot(0, this, [this, ruta, lista] {
+    // Once the game is on the screen: the overlay may dim a capture of what lies beneath.
+    alPintarse_ = [this, ruta, lista] {
         pista->Detener();
         bool usada = false;
         {
@@ -454,7 +460,11 @@ void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprob
             motor_->SeleccionarPalabras();
         }
         RecuperarTeclado();
-    });
+    };
+    if (isVisible() && windowHandle() && windowHandle()->isExposed())
+        QTimer::singleShot(0, this, std::exchange(alPintarse_, {}));
+    else
+        fondo_->installEventFilter(this);
 }
 
 // Without a window manager nobody hands the keyboard back once a dialog is gone; ask for

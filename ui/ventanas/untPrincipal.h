@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class BarraEstado;
@@ -103,4 +104,5 @@ private:
     std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
     listas::AlmacenListasSesion almacenListas_;
     QString listaEnJuego_;
+    std::function<void()> alPintarse_; // the preview of a list given at start, until painted
 };
