@@ -17,6 +17,12 @@ if [ -x "$compilacion/bench/bench_motor" ]; then
     echo
 fi
 
+if [ -x "$compilacion/bench/bench_listas" ]; then
+    echo "== A teacher's list of 10,000 words, read and checked (budget 20 ms)"
+    "$compilacion/bench/bench_listas"
+    echo
+fi
+
 ventana="$compilacion/bench/bench_ventana"
 if [ ! -x "$ventana" ]; then
     echo "No window benchmark in $compilacion/bench; build it first (make bench)." >&2
