@@ -47,6 +47,8 @@ private slots:
     void bytes_data();
     void bytes();
     void nfcComponeLaEnyeDescompuesta();
+    void archivosReales_data();
+    void archivosReales();
     void limites_data();
     void limites();
     void archivos_data();
@@ -133,6 +135,35 @@ void PruebaLector::nfcComponeLaEnyeDescompuesta()
     QCOMPARE(lectura.palabras, Palabras({"niño", "Nandú"}));
     QCOMPARE(lectura.palabras[0].size(), 4);
     QCOMPARE(lectura.palabras[0][2], QChar(0xF1));
+}
+
+// The fuzzers' seeds are files as programs write them: each must read as it was meant.
+void PruebaLector::archivosReales_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QStringList>("palabras");
+    const QStringList cuatro = kCuatro.split(u' ');
+    QTest::newRow("utf8.txt") << "utf8.txt"
+                              << QStringList{"Palabras", "de", "la", "semana"} + cuatro;
+    QTest::newRow("utf8_bom.txt") << "utf8_bom.txt" << Palabras({"Qué", "Hola", "adiós", "México"});
+    QTest::newRow("utf16le_word.txt") << "utf16le_word.txt" << cuatro;
+    QTest::newRow("utf16be.txt") << "utf16be.txt" << cuatro;
+    QTest::newRow("windows1252_bloc_de_notas.txt") << "windows1252_bloc_de_notas.txt" << cuatro;
+    QTest::newRow("hoja_de_calculo.csv")
+        << "hoja_de_calculo.csv"
+        << Palabras({"palabra", "nota", "casa", "7", "río", "9", "garçon", "5", "R2D2",
+                     "sol\xF0\x9F\x98\x80"});
+    QTest::newRow("enye_descompuesta.txt")
+        << "enye_descompuesta.txt" << Palabras({"niño", "Nandú", "pingüino"});
+}
+
+void PruebaLector::archivosReales()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QStringList, palabras);
+    const LecturaLista lectura = listas::LeerArchivo(QStringLiteral(CORPUS "/") + archivo);
+    QCOMPARE(lectura.error, QString());
+    QCOMPARE(lectura.palabras, palabras);
 }
 
 void PruebaLector::limites_data()
