@@ -3,6 +3,7 @@
 // each word checked against the child's on-screen keyboard. Bad input gets one sentence in
 // Spanish, never an exception.
 #include "Distribucion.h"
+#include "MotorPractica.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -16,7 +17,7 @@ namespace listas {
 
 // The most a list may weigh and hold; anything larger is refused whole.
 inline constexpr qint64 kMaximoBytes = 1024 * 1024;
-inline constexpr qsizetype kMaximoPalabras = 10000;
+inline constexpr qsizetype kMaximoPalabras = qsizetype(motor::kMaximoPalabrasLista);
 
 struct LecturaLista {
     QString error;        // one sentence; empty when the words were read
