@@ -79,24 +79,26 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
     AdvSmoothLabel3->setCursor(Qt::PointingHandCursor);
     AdvSmoothLabel3->installEventFilter(this);
 
-    AdvSmoothLabel4 = Etiqueta("Palabras", AdvSmoothPanel1, {149, 208}, "AdvSmoothLabel4");
+    // The words to play. Right of their label the background stays bare (x 250-630,
+    // y 228-244), as in the final message, where the dimming is checked against it.
+    AdvSmoothLabel4 = Etiqueta("Palabras", AdvSmoothPanel1, {149, 220}, "AdvSmoothLabel4");
 
     cmbListas = new ListaDesplegable(AdvSmoothPanel1);
     cmbListas->setObjectName("cmbListas");
-    cmbListas->setGeometry(152, 232, 250, 30);
+    cmbListas->setGeometry(152, 244, 250, 30);
     RellenarListas(listaEnJuego);
 
     // The only buttons here that the keyboard reaches: a teacher may work without a mouse.
     btnMisPalabras = new BotonBrillante("Mis palabras…", AdvSmoothPanel1);
     btnMisPalabras->setObjectName("btnMisPalabras");
-    btnMisPalabras->setGeometry(412, 234, 112, 26);
+    btnMisPalabras->setGeometry(412, 246, 112, 26);
     btnMisPalabras->setFocusPolicy(Qt::StrongFocus);
     connect(btnMisPalabras, &BotonBrillante::clicked, this,
             &TfrmConfiguracion::btnMisPalabrasClick);
 
     btnQuitarLista = new BotonBrillante("Quitar", AdvSmoothPanel1);
     btnQuitarLista->setObjectName("btnQuitarLista");
-    btnQuitarLista->setGeometry(532, 234, 64, 26);
+    btnQuitarLista->setGeometry(532, 246, 64, 26);
     btnQuitarLista->setFocusPolicy(Qt::StrongFocus);
     btnQuitarLista->setEnabled(cmbListas->currentIndex() > 0);
     connect(btnQuitarLista, &BotonBrillante::clicked, this,
@@ -111,7 +113,7 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
     aviso.setColor(QPalette::WindowText, QColor(170, 30, 0));
     lblAvisoLista->setPalette(aviso);
     lblAvisoLista->setWordWrap(true);
-    lblAvisoLista->setGeometry(149, 266, 390, 46);
+    lblAvisoLista->setGeometry(149, 278, 390, 40);
     lblAvisoLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     btnCerrar = new BotonBrillante("Aceptar", AdvSmoothPanel1);
