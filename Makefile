@@ -1,7 +1,7 @@
 # Two entry points: `make run` and `make test`. Each installs what is missing first.
 # Both build in build/: `make run` configures it with the preset `juego` (the game alone)
 # when it is new; `make test` switches it to `dev` (tests, benchmarks, warnings as errors).
-.PHONY: setup build run test test-asan bench screenshot package format clean
+.PHONY: setup build run test test-asan fuzz bench screenshot package format clean
 
 setup:
 	@scripts/setup.sh pruebas
@@ -24,6 +24,11 @@ test-asan: setup
 	@cmake --build --preset asan
 	@ctest --preset asan
 
+# Each libFuzzer target for SEGUNDOS seconds: make fuzz SEGUNDOS=600
+SEGUNDOS ?= 60
+fuzz: setup
+	@scripts/fuzz.sh $(SEGUNDOS)
+
 bench: build
 	@scripts/bench.sh
 
@@ -41,4 +46,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -1,6 +1,7 @@
 #include "LineaComandos.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ const QStringList kTeclados{QStringLiteral("espana"), QStringLiteral("latinoamer
 const QStringList kSonidos{QStringLiteral("todos"), QStringLiteral("errores"),
                            QStringLiteral("ninguno")};
 // The options that take a value.
-const QStringList kConValor{QStringLiteral("teclado"), QStringLiteral("sonido")};
+const QStringList kConValor{QStringLiteral("teclado"), QStringLiteral("sonido"),
+                            QStringLiteral("palabras")};
 
 QString Ayuda()
 {
@@ -31,6 +33,9 @@ QString Ayuda()
                           "                            todos). F6 los cambia durante el juego.\n"
                           "  --voz                     Dice en voz alta cada palabra nueva. F7 la "
                           "repite.\n"
+                          "  --palabras=<archivo>      Juega con una lista de palabras propia "
+                          "(.txt o .csv,\n"
+                          "                            una palabra o varias por línea).\n"
                           "\n"
                           "También valen las opciones de Qt, como -platform wayland o -platform "
                           "xcb.\n");
@@ -55,8 +60,8 @@ QString NombreOpcion(const QString& argumento)
 }
 
 // What QCommandLineParser refused, told in Spanish and naming the argument as written. It
-// refuses only unknown options, a value missing after --teclado and a value given to an
-// option that takes none.
+// refuses only unknown options, a value missing after --teclado or --palabras and a value
+// given to an option that takes none.
 LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& argumentos)
 {
     const QStringList desconocidas = analizador.unknownOptionNames();
@@ -73,11 +78,14 @@ LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& a
                                    [&](QChar c) { return desconocidas.contains(QString(c)); })))
             return Error(QStringLiteral("opción desconocida «%1»").arg(escrito));
         const bool conValor = argumento.contains(u'=');
+        const bool llevaValor = kConValor.contains(nombre);
         if (nombre == QLatin1String("teclado") && !conValor && i == argumentos.size() - 1)
             return Error(QStringLiteral("falta la distribución tras «%1»").arg(escrito));
         if (nombre == QLatin1String("sonido") && !conValor && i == argumentos.size() - 1)
             return Error(QStringLiteral("falta el nivel de sonido tras «%1»").arg(escrito));
-        if (!kConValor.contains(nombre) && conValor)
+        if (nombre == QLatin1String("palabras") && !conValor && i == argumentos.size() - 1)
+            return Error(QStringLiteral("falta el archivo tras «%1»").arg(escrito));
+        if (!llevaValor && conValor)
             return Error(QStringLiteral("la opción «%1» no lleva valor").arg(escrito));
     }
     return Error(QStringLiteral("argumentos no válidos"));
@@ -95,7 +103,9 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
                                      QStringLiteral("distribución"));
     const QCommandLineOption sonido(QStringLiteral("sonido"), QString(), QStringLiteral("nivel"));
     const QCommandLineOption voz(QStringLiteral("voz"));
-    analizador.addOptions({ayuda, version, teclado, sonido, voz});
+    const QCommandLineOption palabras(QStringLiteral("palabras"), QString(),
+                                      QStringLiteral("archivo"));
+    analizador.addOptions({ayuda, version, teclado, sonido, voz, palabras});
     if (!analizador.parse(argumentos))
         return Rechazo(analizador, argumentos);
 
@@ -120,10 +130,28 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
         linea.sonido = valor;
     }
     linea.voz = analizador.isSet(voz);
+    if (analizador.isSet(palabras))
+        linea.palabras = analizador.value(palabras);
     if (analizador.isSet(ayuda) || analizador.isSet(version)) {
         linea.jugar = false;
         linea.salida =
             analizador.isSet(ayuda) ? Ayuda() : QStringLiteral("Teclarina " TECLARINA_VERSION "\n");
     }
     return linea;
+}
+
+ListaInicial LeerListaInicial(const QString& ruta, motor::Distribucion d)
+{
+    ListaInicial inicial;
+    const listas::LecturaLista lectura = listas::LeerArchivo(ruta);
+    QString error = lectura.error;
+    if (error.isEmpty()) {
+        inicial.lista = listas::Comprobar(lectura.palabras, d);
+        if (inicial.lista.tomadas.empty())
+            error = QStringLiteral("Ninguna palabra de «%1» se puede escribir con este teclado.")
+                        .arg(QFileInfo(ruta).fileName());
+    }
+    if (!error.isEmpty())
+        inicial.error = QStringLiteral("teclarina: ") + error + u'\n';
+    return inicial;
 }

@@ -136,6 +136,17 @@ int main(int argc, char* argv[])
     Escribir(stderr, linea.error);
     if (!linea.jugar)
         return linea.codigo;
+    // The command line has already refused any other value than the two layouts' names.
+    const std::optional<motor::Distribucion> teclado =
+        linea.teclado ? motor::DistribucionDeNombre(linea.teclado->toStdString()) : std::nullopt;
+    const motor::Distribucion distribucion = DistribucionDeEstePuesto(teclado);
+    const std::optional<ListaInicial> lista =
+        linea.palabras ? std::optional(LeerListaInicial(*linea.palabras, distribucion))
+                       : std::nullopt;
+    if (lista && !lista->error.isEmpty()) {
+        Escribir(stderr, lista->error);
+        return 2;
+    }
     if (sinPantalla) {
         Escribir(stderr, QStringLiteral("Teclarina necesita una pantalla y aquí no hay ninguna; "
                                         "para probarla sin pantalla, ejecútala así: xvfb-run -a "
@@ -148,15 +159,14 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TECLARINA_ID));
     QApplication::setWindowIcon(Icono());
     TfrmPrincipal ventana;
-    // The command line has already refused any other value than the two layouts' names.
-    const std::optional<motor::Distribucion> teclado =
-        linea.teclado ? motor::DistribucionDeNombre(linea.teclado->toStdString()) : std::nullopt;
-    ventana.FijarDistribucion(DistribucionDeEstePuesto(teclado));
+    ventana.FijarDistribucion(distribucion);
     if (linea.sonido || linea.voz)
         ventana.FijarSonido(
             motor::NivelSonidoDeNombre(linea.sonido.value_or(QString()).toStdString())
                 .value_or(motor::NivelSonido::Todos),
             linea.voz);
     ventana.show();
+    if (lista)
+        ventana.OfrecerLista(*linea.palabras, lista->lista);
     return aplicacion.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed word bank that every selection is filtered from.
+// The fixed word bank that every selection is filtered from, compiled in from
+// data/palabras.txt at build time.
 #include <array>
 #include <cstddef>
 #include <string_view>

@@ -52,7 +52,9 @@ int MotorPractica::Sortear(int n)
 
 std::u32string MotorPractica::PalabraSeleccion(std::size_t i) const
 {
-    const std::u32string_view entrada = kBancoPalabras[seleccion_.at(i)];
+    const std::size_t posicion = seleccion_.at(i);
+    const std::u32string_view entrada =
+        listaSeleccion_ ? listaSeleccion_->vistas[posicion] : kBancoPalabras[posicion];
     return seleccionSinTildes_ ? QuitarTildes(entrada) : std::u32string(entrada);
 }
 
@@ -65,9 +67,25 @@ std::vector<std::u32string> MotorPractica::seleccion() const
     return palabras;
 }
 
+void MotorPractica::FijarLista(std::vector<std::u32string> palabras)
+{
+    if (palabras.empty()) {
+        lista_.reset();
+        return;
+    }
+    if (palabras.size() > kMaximoPalabrasLista)
+        palabras.resize(kMaximoPalabrasLista);
+    auto lista = std::make_shared<Lista>();
+    lista->palabras = std::move(palabras);
+    lista->vistas.assign(lista->palabras.begin(), lista->palabras.end());
+    lista_ = std::move(lista);
+}
+
 void MotorPractica::SeleccionarPalabras()
 {
-    seleccion_ = FiltrarBanco(ajustes_);
+    listaSeleccion_ = lista_;
+    seleccion_ = listaSeleccion_ ? FiltrarPalabras(listaSeleccion_->vistas, ajustes_)
+                                 : FiltrarBanco(ajustes_);
     seleccionSinTildes_ = ajustes_.sinTildes;
     EmpezarPartida();
 }

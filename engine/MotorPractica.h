@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,6 +22,8 @@ namespace motor {
 inline constexpr int kLimitePalabras = 25; // a game draws at most 24 words
 inline constexpr int kNumeroPaneles = 24;
 inline constexpr int kMaximoProgreso = 25;
+// The most words a list of one's own holds.
+inline constexpr std::size_t kMaximoPalabrasLista = 10000;
 
 // Shown in place of a word when the selection is empty.
 inline constexpr std::string_view kMarcadoSinPalabras =
@@ -61,6 +64,11 @@ public:
 
     // Rebuilds the selection from `ajustes()` and starts a new game.
     void SeleccionarPalabras();
+    // A list of one's own that the next SeleccionarPalabras filters instead of the bank, in
+    // its order and with its repeats; the caller has checked the words against the
+    // keyboard. Words past kMaximoPalabrasLista are dropped; an empty list means the bank.
+    void FijarLista(std::vector<std::u32string> palabras);
+    bool hayLista() const { return lista_ != nullptr; }
     // Starts a game on the current selection: all tiles shown, progress 0, first word.
     void EmpezarPartida();
     // Counts a word and draws the next one; from the second call on also advances the
@@ -129,7 +137,13 @@ private:
     GeneradorSplitMix generador_;
 
     AjustesPractica ajustes_;
-    std::vector<std::uint16_t> seleccion_; // positions in the word bank
+    struct Lista {
+        std::vector<std::u32string> palabras;
+        std::vector<std::u32string_view> vistas; // over `palabras`, as the bank is
+    };
+    std::shared_ptr<const Lista> lista_;          // for the next selection; none: the bank
+    std::shared_ptr<const Lista> listaSeleccion_; // the one seleccion_ points into
+    std::vector<std::uint16_t> seleccion_;        // positions in the bank or in the list
     bool seleccionSinTildes_ = false;
     std::u32string palabraActual_;
     int posicion_ = 0;

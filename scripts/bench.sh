@@ -49,3 +49,11 @@ echo "== A key press (ratios against QLabel::setText in a bare window)"
 echo
 echo "== Idling"
 "$bench/bench_reposo" "${segundos[@]}"
+echo
+for otro in bench_listas bench_progreso; do
+    if [ -x "$bench/$otro" ]; then
+        echo "== $otro"
+        "$bench/$otro"
+        echo
+    fi
+done

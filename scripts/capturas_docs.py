@@ -4,9 +4,9 @@
     scripts/capturas_docs.py [PROGRAM [PICTURE...]]
 
 PICTURE names which to take (pantallazo, netbook, completa, doble, pista, bloq, resumen,
-latam, foco_netbook, foco_ventana, foco_grande); all when none is named. pantallazo is the
-README's screenshot.png: five words done (five tiles uncovered), the sixth half typed with a
-wrong key flashed.
+latam, foco_netbook, foco_ventana, foco_grande, palabras); all when none is named.
+pantallazo is the README's screenshot.png: five words done (five tiles uncovered), the sixth
+half typed with a wrong key flashed.
 
 Each picture comes from the real program on a virtual X display (Xvfb), as a child would
 see it. Builds nothing: build first (make build).
@@ -25,16 +25,17 @@ from sesion import Sesion  # noqa: E402
 DOCS = RAIZ / "docs"
 
 
-def arrancar(s, pantalla="1280x1024", entorno=None, distribucion="es", idioma=None):
+def arrancar(s, pantalla="1280x1024", entorno=None, distribucion="es", idioma=None,
+             argumentos=()):
     s.pantalla = pantalla
     s.distribucion = distribucion
     s.arrancar_x()
     s.entorno.update(entorno or {})
     if idioma:
         s.idioma(idioma)
-    s.arrancar_programa()
+    s.arrancar_programa(*argumentos)
     s.esperar("the main window", lambda: (len(s.ventanas()) >= 1, "none"), tiempo=30)
-    s.ventana = next(iter(s.ventanas()))
+    s.ventana = next(v for v, g in s.ventanas().items() if g[2:] == (880, 656))
     x, y, _, _ = s.ventanas()[s.ventana]
     s.origen = (x, y)
     s.enfocar()
@@ -149,9 +150,24 @@ def main():
     def foco_grande(s):
         foco(s, "1920x1080", True)
 
+    def palabras(s):
+        # A teacher's list from Notepad, with words a child cannot type on this keyboard.
+        lista = s.tmp / "semana 12.txt"
+        lista.write_text("niño, acción; pingüino Ñandú\r\ngarçon R2D2 sol😀 ¿Qué? "
+                         "electroencefalograma\r\n", encoding="utf-8")
+        arrancar(s, argumentos=("--palabras=%s" % lista,))
+        s.esperar("the preview", lambda: (len(s.ventanas()) == 3, "%d" % len(s.ventanas())))
+        time.sleep(1)
+        # The root, cut to the game: the preview and the dimming are windows of their own.
+        x, y, an, al = s.ventanas()[s.ventana]
+        destino = DOCS / "mis-palabras.png"
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (an, al, x, y),
+                        "+repage", str(destino)], env=s.entorno, check=True, timeout=30)
+        print("saved", destino)
+
     pedidas = sys.argv[2:]
     for funcion in (pantallazo, netbook, completa, doble, pista, bloq, resumen, latam,
-                    foco_netbook, foco_ventana, foco_grande):
+                    foco_netbook, foco_ventana, foco_grande, palabras):
         if not pedidas or funcion.__name__ in pedidas:
             sesion(programa, funcion,
                    gestor=funcion in (netbook, foco_netbook, foco_ventana, foco_grande))

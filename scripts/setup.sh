@@ -46,6 +46,8 @@ paquetes_pruebas=(
     lintian desktop-file-utils appstream man-db
     # the engine's tests as Windows programs
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    # fuzzing the word-list reader and the engine: clang with libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
 )
 
 case "${1:-}" in

@@ -1,5 +1,6 @@
 #include "LineaComandos.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +31,18 @@ private slots:
         QTest::newRow("the last one counts")
             << QStringList{"--teclado=latinoamerica", "--teclado=espana"}
             << std::optional<QString>("espana");
+    }
+
+    void palabrasDaElArchivo()
+    {
+        for (const QStringList& argumentos :
+             {QStringList{"--palabras=semana 3.txt"}, QStringList{"--palabras", "semana 3.txt"}}) {
+            const LineaComandos linea =
+                AnalizarLineaComandos(QStringList{"teclarina"} + argumentos);
+            QVERIFY(linea.jugar);
+            QCOMPARE(linea.palabras, std::optional<QString>("semana 3.txt"));
+        }
+        QCOMPARE(AnalizarLineaComandos({"teclarina"}).palabras, std::optional<QString>());
     }
     void juegaConLoQueEntiende()
     {
@@ -125,6 +138,8 @@ private slots:
             << "distribución de teclado desconocida «» (espana o latinoamerica)";
         QTest::newRow("keyboard without a value")
             << QStringList{"--teclado"} << "falta la distribución tras «--teclado»";
+        QTest::newRow("list without a file")
+            << QStringList{"--palabras"} << "falta el archivo tras «--palabras»";
         QTest::newRow("value to an option that takes none")
             << QStringList{"--help=si"} << "la opción «--help» no lleva valor";
         QTest::newRow("argument") << QStringList{"hola"} << "argumento no esperado «hola»";
@@ -226,6 +241,60 @@ private slots:
         QCOMPARE(errorReal.section(u'\n', 0, 0), error);
         if (codigo == 2)
             QCOMPARE(errorReal.section(u'\n', 1), kUso + "\n");
+    }
+
+    // A list that cannot be played ends the program with 2 and one sentence, before any
+    // window (so without a display too); the usage line is no help there.
+    void palabrasQueNoSirven_data()
+    {
+        QTest::addColumn<QByteArray>("contenido"); // empty: no file at all
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QByteArray()
+                                 << "teclarina: No se encuentra el archivo «lista.txt».";
+        QTest::newRow("empty") << QByteArray("") << "teclarina: El archivo «lista.txt» está vacío.";
+        QTest::newRow("nothing typeable")
+            << QByteArray("garçon 2024")
+            << "teclarina: Ninguna palabra de «lista.txt» se puede escribir con este teclado.";
+    }
+    void palabrasQueNoSirven()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, error);
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        const QString ruta = carpeta.filePath("lista.txt");
+        if (!contenido.isNull()) {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write(contenido);
+        }
+        QCOMPARE(LeerListaInicial(ruta, motor::Distribucion::Espana).error, error + "\n");
+
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            entorno.remove(QString::fromLatin1(variable));
+        entorno.insert("XDG_RUNTIME_DIR", carpeta.path());
+        QProcess programa;
+        programa.setProcessEnvironment(entorno);
+        programa.start(TECLARINA_PROGRAMA, {"--palabras=" + ruta});
+        QVERIFY(programa.waitForFinished(30000));
+        QCOMPARE(programa.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(programa.readAllStandardError()), error + "\n");
+        QVERIFY(programa.readAllStandardOutput().isEmpty());
+    }
+
+    void palabrasQueSirven()
+    {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("semana.txt");
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("ni\xF1o gar\xE7on");
+        archivo.close();
+        const ListaInicial inicial = LeerListaInicial(ruta, motor::Distribucion::Latinoamerica);
+        QVERIFY(inicial.error.isEmpty());
+        QCOMPARE(inicial.lista.tomadas, std::vector<std::u32string>{U"niño"});
+        QCOMPARE(inicial.lista.descartadas.size(), 1);
     }
 };
 

@@ -247,9 +247,9 @@ class Sesion:
         x11.XCloseDisplay(pantalla)
         return dueno != 0
 
-    def arrancar_programa(self):
+    def arrancar_programa(self, *argumentos):
         self.app = subprocess.Popen(
-            [self.programa], env=self.entorno, stdin=subprocess.DEVNULL,
+            [self.programa, *argumentos], env=self.entorno, stdin=subprocess.DEVNULL,
             stdout=open(self.tmp / "programa.out", "wb"),
             stderr=open(self.tmp / "programa.err", "wb"), preexec_fn=morir_con_el_padre)
 

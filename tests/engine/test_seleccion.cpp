@@ -334,4 +334,95 @@ TEST(Texto, Utf8ValidoParaCualquierValor)
         EXPECT_EQ(motor::Utf8(entrada), salida) << static_cast<std::uint32_t>(entrada[0]);
 }
 
+// ---------------------------------------------------------------- a list of one's own
+
+const std::vector<std::u32string> kLista = {U"niño", U"acción", U"pingüino",       U"Ñandú",
+                                            U"Ana",  U"acción", U"supercalifragil"};
+
+std::vector<std::u32string> SeleccionarDeLista(const std::string& letra, int maxLetras,
+                                               bool sinTildes = false)
+{
+    VistaGrabadora vista;
+    MotorPractica motor(vista, FuenteFija(1));
+    motor.FijarLista(kLista);
+    Configurar(motor, letra, maxLetras, sinTildes);
+    motor.SeleccionarPalabras();
+    return motor.seleccion();
+}
+
+// The settings apply to a list as they do to the bank: order and repeats kept, the letter
+// tested on the unfolded word in ASCII case only, the length in characters.
+TEST(ListaPropia, LosAjustesSeAplicanComoAlBanco)
+{
+    using V = std::vector<std::u32string>;
+    EXPECT_EQ(SeleccionarDeLista("", 16), kLista);
+    EXPECT_EQ(SeleccionarDeLista("A", 16), (V{U"acción", U"Ana", U"acción"}));
+    EXPECT_EQ(SeleccionarDeLista("N", 16), (V{U"niño"})); // not "Ñandú"
+    EXPECT_EQ(SeleccionarDeLista("", 4), (V{U"niño", U"Ana"}));
+    EXPECT_EQ(SeleccionarDeLista("", 12, true),
+              (V{U"niño", U"accion", U"pingüino", U"Ñandu", U"Ana", U"accion"}));
+    EXPECT_EQ(SeleccionarDeLista("Z", 16), V{});
+}
+
+TEST(ListaPropia, UnaListaCortaJuegaVeinticuatroPalabrasSoloDeEsaLista)
+{
+    VistaGrabadora vista;
+    MotorPractica motor(vista, FuenteContadora());
+    motor.FijarLista({U"sol", U"luna"});
+    motor.SeleccionarPalabras();
+    EXPECT_EQ(motor.palabrasPartida(), 24);
+    std::map<std::u32string, int> vistas;
+    for (int i = 0; i < 24; ++i) {
+        ++vistas[motor.palabraActual()];
+        TerminarPalabra(motor);
+    }
+    EXPECT_EQ(vistas.size(), 2u);
+    EXPECT_EQ(vistas[U"sol"] + vistas[U"luna"], 24);
+    EXPECT_EQ(vista.mensajesMostrados.size(), 1u);
+}
+
+TEST(ListaPropia, CuentaDesdeLaSiguienteSeleccionYVaciaVuelveAlBanco)
+{
+    VistaGrabadora vista;
+    MotorPractica motor(vista, FuenteFija(3));
+    motor.SeleccionarPalabras();
+    motor.FijarLista({U"sol"});
+    // The game in play keeps drawing from the bank until the selection is made again.
+    EXPECT_EQ(motor.TamanoSeleccion(), motor::kTamanoBanco);
+    EXPECT_TRUE(Contiene(motor.seleccion(), U"zumbido"));
+    motor.SeleccionarPalabras();
+    EXPECT_TRUE(motor.hayLista());
+    EXPECT_EQ(motor.seleccion(), std::vector<std::u32string>{U"sol"});
+    EXPECT_EQ(motor.palabraActual(), U"sol");
+
+    motor.FijarLista({});
+    EXPECT_FALSE(motor.hayLista());
+    EXPECT_EQ(motor.seleccion(), std::vector<std::u32string>{U"sol"});
+    motor.SeleccionarPalabras();
+    EXPECT_EQ(motor.TamanoSeleccion(), motor::kTamanoBanco);
+}
+
+TEST(ListaPropia, SinNadaQueElegirDiceNoHayPalabras)
+{
+    VistaGrabadora vista;
+    MotorPractica motor(vista, FuenteFija(1));
+    motor.FijarLista({U"sol", U"luna"});
+    Configurar(motor, "W", 16);
+    motor.SeleccionarPalabras();
+    EXPECT_EQ(motor.palabrasPartida(), 0);
+    EXPECT_EQ(vista.marcado, kSinPalabras);
+}
+
+TEST(ListaPropia, NoPasaDelMaximoDePalabras)
+{
+    VistaGrabadora vista;
+    MotorPractica motor(vista, FuenteFija(1));
+    std::vector<std::u32string> muchas(motor::kMaximoPalabrasLista + 5, U"sol");
+    muchas.back() = U"luna";
+    motor.FijarLista(std::move(muchas));
+    motor.SeleccionarPalabras();
+    EXPECT_EQ(motor.TamanoSeleccion(), motor::kMaximoPalabrasLista);
+    EXPECT_FALSE(Contiene(motor.seleccion(), U"luna"));
+}
+
 } // namespace

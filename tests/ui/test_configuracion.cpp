@@ -299,7 +299,9 @@ private slots:
         dialogo.show();
         dialogo.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        const QList<QWidget*> ciclo{dialogo.cmbTamanoPalabra, dialogo.chkNoTildes,
+        // "Quitar" is disabled while the game's own words are chosen, and so skipped.
+        const QList<QWidget*> ciclo{dialogo.cmbTamanoPalabra,  dialogo.chkNoTildes,
+                                    dialogo.cmbListas,         dialogo.btnMisPalabras,
                                     dialogo.cmbSeleccionLetra, dialogo.cmbTamanoPalabra};
         QCOMPARE(QApplication::focusWidget(), dialogo.cmbSeleccionLetra);
         for (QWidget* siguiente : ciclo) {
@@ -317,7 +319,7 @@ private slots:
         dialogo.open();
         dialogo.setResult(-1); // showing resets it to 0
         for (QWidget* foco : QList<QWidget*>{dialogo.cmbSeleccionLetra, dialogo.cmbTamanoPalabra,
-                                             dialogo.chkNoTildes}) {
+                                             dialogo.chkNoTildes, dialogo.cmbListas}) {
             for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(foco, tecla);
                 QVERIFY(dialogo.isVisible());

@@ -3,6 +3,7 @@
 #include "Escala.h"
 #include "Estilo.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -32,6 +33,16 @@ void BotonBrillante::leaveEvent(QEvent* evento)
     bajoRaton_ = false;
     update();
     QAbstractButton::leaveEvent(evento);
+}
+
+void BotonBrillante::keyPressEvent(QKeyEvent* evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+        !evento->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(evento);
 }
 
 void BotonBrillante::paintEvent(QPaintEvent*)
@@ -70,7 +81,7 @@ void BotonBrillante::paintEvent(QPaintEvent*)
     int alineacion = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
         alineacion |= Qt::TextHideMnemonic;
-    pintor.setPen(QColor(21, 66, 139));
+    pintor.setPen(isEnabled() ? QColor(21, 66, 139) : QColor(140, 150, 165));
     pintor.drawText(rect(), alineacion, text());
 
     if (hasFocus())

@@ -7,8 +7,12 @@
 #include "Estilo.h"
 #include "ListaDesplegable.h"
 #include "PanelDegradado.h"
+#include "untVistaPrevia.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,8 +34,11 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, QPoint donde, const char*
 
 } // namespace
 
-TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
-    : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
+TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* almacen,
+                                     motor::Distribucion distribucion, const QString& listaEnJuego)
+    : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint),
+      almacenPropio_(almacen ? nullptr : std::make_unique<listas::AlmacenListasSesion>()),
+      almacen_(almacen ? almacen : almacenPropio_.get()), distribucion_(distribucion)
 {
     accesibilidad::Registrar();
     setObjectName("frmConfiguracion");
@@ -76,6 +83,43 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
     AdvSmoothLabel3->setCursor(Qt::PointingHandCursor);
     AdvSmoothLabel3->installEventFilter(this);
 
+    // The words to play. Right of their label the background stays bare (x 250-630,
+    // y 228-244), as in the final message, where the dimming is checked against it.
+    AdvSmoothLabel4 = Etiqueta("Palabras", AdvSmoothPanel1, {149, 220}, "AdvSmoothLabel4");
+
+    cmbListas = new ListaDesplegable(AdvSmoothPanel1);
+    cmbListas->setObjectName("cmbListas");
+    cmbListas->setGeometry(152, 244, 250, 30);
+    RellenarListas(listaEnJuego);
+
+    // The only buttons here that the keyboard reaches: a teacher may work without a mouse.
+    btnMisPalabras = new BotonBrillante("Mis palabras…", AdvSmoothPanel1);
+    btnMisPalabras->setObjectName("btnMisPalabras");
+    btnMisPalabras->setGeometry(412, 246, 112, 26);
+    btnMisPalabras->setFocusPolicy(Qt::StrongFocus);
+    connect(btnMisPalabras, &BotonBrillante::clicked, this,
+            &TfrmConfiguracion::btnMisPalabrasClick);
+
+    btnQuitarLista = new BotonBrillante("Quitar", AdvSmoothPanel1);
+    btnQuitarLista->setObjectName("btnQuitarLista");
+    btnQuitarLista->setGeometry(532, 246, 64, 26);
+    btnQuitarLista->setFocusPolicy(Qt::StrongFocus);
+    btnQuitarLista->setEnabled(cmbListas->currentIndex() > 0);
+    connect(btnQuitarLista, &BotonBrillante::clicked, this,
+            &TfrmConfiguracion::btnQuitarListaClick);
+    connect(cmbListas, &QComboBox::currentIndexChanged, this,
+            [this](int indice) { btnQuitarLista->setEnabled(indice > 0); });
+
+    lblAvisoLista = new QLabel(AdvSmoothPanel1);
+    lblAvisoLista->setObjectName("lblAvisoLista");
+    lblAvisoLista->setFont(estilo::FuentePixeles("Segoe UI", 12));
+    QPalette aviso = lblAvisoLista->palette();
+    aviso.setColor(QPalette::WindowText, QColor(170, 30, 0));
+    lblAvisoLista->setPalette(aviso);
+    lblAvisoLista->setWordWrap(true);
+    lblAvisoLista->setGeometry(149, 278, 390, 40);
+    lblAvisoLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     btnCerrar = new BotonBrillante("Aceptar", AdvSmoothPanel1);
     btnCerrar->setObjectName("btnCerrar");
     btnCerrar->setGeometry(546, 284, 89, 25);
@@ -85,6 +129,9 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno)
 
     setTabOrder(cmbSeleccionLetra, cmbTamanoPalabra);
     setTabOrder(cmbTamanoPalabra, chkNoTildes);
+    setTabOrder(chkNoTildes, cmbListas);
+    setTabOrder(cmbListas, btnMisPalabras);
+    setTabOrder(btnMisPalabras, btnQuitarLista);
     cmbSeleccionLetra->setFocus();
 
     NombrarControles();
@@ -97,6 +144,62 @@ void TfrmConfiguracion::NombrarControles()
     cmbSeleccionLetra->setAccessibleName(AdvSmoothLabel1->text());
     cmbTamanoPalabra->setAccessibleName(AdvSmoothLabel2->text());
     chkNoTildes->setAccessibleName(AdvSmoothLabel3->text());
+    AdvSmoothLabel4->setBuddy(cmbListas);
+    cmbListas->setAccessibleName(AdvSmoothLabel4->text());
+    btnQuitarLista->setAccessibleName(QStringLiteral("Quitar la lista elegida"));
+}
+
+QString TfrmConfiguracion::listaElegida() const
+{
+    return cmbListas->currentData().toString();
+}
+
+// Item 0 is the game's own words; then the lists kept, the most recent first.
+void TfrmConfiguracion::RellenarListas(const QString& elegida)
+{
+    cmbListas->clear();
+    cmbListas->addItem(QStringLiteral("Palabras de Teclarina"), QString());
+    for (const listas::ListaGuardada& lista : almacen_->Listas()) {
+        const auto n = qsizetype(lista.palabras.size());
+        cmbListas->addItem(n == 1 ? QStringLiteral("%1 (1 palabra)").arg(lista.nombre)
+                                  : QStringLiteral("%1 (%L2 palabras)").arg(lista.nombre).arg(n),
+                           lista.ruta);
+    }
+    cmbListas->setCurrentIndex(std::max(0, cmbListas->findData(elegida)));
+}
+
+void TfrmConfiguracion::btnMisPalabrasClick()
+{
+    const QList<listas::ListaGuardada> guardadas = almacen_->Listas();
+    const QString carpeta =
+        guardadas.isEmpty() ? QDir::homePath() : QFileInfo(guardadas.first().ruta).path();
+    const QString ruta =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Mis palabras"), carpeta,
+                                     QStringLiteral("Listas de palabras (*.txt *.csv)"));
+    if (!ruta.isEmpty())
+        AbrirLista(ruta);
+}
+
+void TfrmConfiguracion::AbrirLista(const QString& ruta)
+{
+    lblAvisoLista->clear();
+    const listas::LecturaLista lectura = listas::LeerArchivo(ruta);
+    if (!lectura.error.isEmpty()) {
+        lblAvisoLista->setText(lectura.error);
+        return;
+    }
+    if (OfrecerLista(this, *almacen_, ruta, listas::Comprobar(lectura.palabras, distribucion_)))
+        RellenarListas(QFileInfo(ruta).absoluteFilePath());
+}
+
+void TfrmConfiguracion::btnQuitarListaClick()
+{
+    const QString ruta = listaElegida();
+    if (ruta.isEmpty())
+        return;
+    almacen_->Quitar(ruta);
+    RellenarListas(QString());
+    cmbListas->setFocus();
 }
 
 int TfrmConfiguracion::posicionTamano() const

@@ -1,9 +1,15 @@
 #pragma once
-// The settings: an initial letter, a maximum word length and whether to fold accents.
-// It always opens with its defaults; the caller reads the three values when it closes,
-// whichever way it closed.
+// The settings: an initial letter, a maximum word length, whether to fold accents, and
+// the words to play: the game's own or a list of one's own. The first three always open
+// with their defaults; the words open on the list in play. The caller reads the values
+// when it closes, whichever way it closed.
+#include "AlmacenListas.h"
+#include "Distribucion.h"
+
 #include <QDialog>
 #include <QString>
+
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -15,11 +21,21 @@ class PanelDegradado;
 class TfrmConfiguracion : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmConfiguracion(QWidget* dueno);
+    // Lists opened here are checked on layout `distribucion` and kept in `almacen` (null:
+    // a store of the dialog's own); `listaEnJuego` is the file of the list in play.
+    explicit TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* almacen = nullptr,
+                               motor::Distribucion distribucion = motor::Distribucion::Espana,
+                               const QString& listaEnJuego = QString());
 
     QString letraElegida() const { return letraElegida_; } // empty, or "A" to "Z"
     int posicionTamano() const;                            // 4, 8, 12 or 16
     bool sinTildes() const;
+    QString listaElegida() const; // the chosen list's file; empty for the game's own words
+
+    // What "Mis palabras…" does once a file is chosen: read it, show the preview, and on
+    // "Usar estas palabras" keep the list and choose it. A bad file is told in one
+    // sentence below the buttons and changes nothing.
+    void AbrirLista(const QString& ruta);
 
     PanelDegradado* AdvSmoothPanel1;
     QLabel* AdvSmoothLabel1;
@@ -28,6 +44,11 @@ public:
     Deslizador* cmbTamanoPalabra;
     QCheckBox* chkNoTildes;
     QLabel* AdvSmoothLabel3;
+    QLabel* AdvSmoothLabel4;
+    ListaDesplegable* cmbListas;
+    BotonBrillante* btnMisPalabras;
+    BotonBrillante* btnQuitarLista;
+    QLabel* lblAvisoLista;
     BotonBrillante* btnCerrar;
 
 protected:
@@ -38,6 +59,13 @@ private:
     void cmbSeleccionLetraItemSelectionChanged(int previousitemindex, int itemindex);
     void AdvSmoothLabel3Click();
     void NombrarControles();
+    void btnMisPalabrasClick();
+    void btnQuitarListaClick();
+    void RellenarListas(const QString& elegida);
+
+    std::unique_ptr<listas::AlmacenListas> almacenPropio_;
+    listas::AlmacenListas* almacen_;
+    motor::Distribucion distribucion_;
 
     QString letraElegida_;
     int indiceLetra_ = 0;

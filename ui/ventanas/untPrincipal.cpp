@@ -16,7 +16,9 @@
 #include "untConfiguracion.h"
 #include "untFormTransparencia.h"
 #include "untMensaje.h"
+#include "untVistaPrevia.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -160,9 +162,17 @@ void TfrmPrincipal::RepetirPalabra()
         sonidoPartida_->RepetirPalabra();
 }
 
-// Audio and speech open only once the game is on screen: their libraries are large, and
-// a device or a speech service that is slow to answer must not hold the first frame.
+// What waits for the game to be on screen: sound and voice (their libraries are large, and a
+// device or a speech service slow to answer must not hold the first frame), then a dialog
+// asked for at start.
 void TfrmPrincipal::DespuesDelPrimerCuadro()
+{
+    AbrirSonido();
+    if (alPintarse_)
+        std::exchange(alPintarse_, {})();
+}
+
+void TfrmPrincipal::AbrirSonido()
 {
     OpcionesSonido opciones;
     opciones.latinoamerica = motor_->distribucion() == motor::Distribucion::Latinoamerica;
@@ -529,7 +539,8 @@ void TfrmPrincipal::Image4Click()
     {
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
-        const auto dialogo = std::make_unique<TfrmConfiguracion>(this);
+        const auto dialogo = std::make_unique<TfrmConfiguracion>(
+            this, &almacenListas_, motor_->distribucion(), listaEnJuego_);
         atenuado->Sostener(*dialogo);
         VigiaDialogo vigia(*dialogo, *this);
         dialogo->exec();
@@ -537,6 +548,7 @@ void TfrmPrincipal::Image4Click()
         ajustes.letraFiltro = dialogo->letraElegida().toStdString();
         ajustes.maxLetras = dialogo->posicionTamano();
         ajustes.sinTildes = dialogo->sinTildes();
+        UsarLista(dialogo->listaElegida());
         motor_->SeleccionarPalabras();
         if (vigia.duenoPerdido()) {
             close();
@@ -544,6 +556,42 @@ void TfrmPrincipal::Image4Click()
         }
     }
     RecuperarTeclado();
+}
+
+void TfrmPrincipal::UsarLista(const QString& ruta)
+{
+    const std::optional<listas::ListaGuardada> lista = almacenListas_.Buscar(ruta);
+    listaEnJuego_ = lista ? ruta : QString();
+    motor_->FijarLista(lista ? lista->palabras : std::vector<std::u32string>{});
+}
+
+void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista)
+{
+    // Once the game is on the screen: the overlay may dim a capture of what lies beneath.
+    alPintarse_ = [this, ruta, lista] {
+        pista->Detener();
+        bool usada = false;
+        {
+            const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+            atenuado->show();
+            std::unique_ptr<VigiaDialogo> vigia;
+            usada = ::OfrecerLista(this, almacenListas_, ruta, lista, [&](QDialog& previa) {
+                atenuado->Sostener(previa);
+                vigia = std::make_unique<VigiaDialogo>(previa, *this);
+            });
+            if (vigia->duenoPerdido()) {
+                close();
+                return;
+            }
+        }
+        if (usada) {
+            UsarLista(QFileInfo(ruta).absoluteFilePath());
+            motor_->SeleccionarPalabras();
+        }
+        RecuperarTeclado();
+    };
+    if (primerCuadro_)
+        QTimer::singleShot(0, this, std::exchange(alPintarse_, {}));
 }
 
 // Without a window manager nobody hands the keyboard back once a dialog is gone; ask for

@@ -2,7 +2,9 @@
 // The main window: owns the practice engine, forwards typed characters, clicks and timer
 // ticks to it, and carries out its view operations on the widgets.
 #include "AjusteVentana.h"
+#include "AlmacenListas.h"
 #include "BloqMayus.h"
+#include "LectorLista.h"
 #include "MotorPractica.h"
 #include "SonidoPartida.h"
 #include "TecladoPantalla.h"
@@ -13,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class BarraEstado;
@@ -37,6 +40,13 @@ public:
 
     // The on-screen keyboard and the key mapping of a layout (Spain's until told).
     void FijarDistribucion(motor::Distribucion distribucion);
+
+    // A list given at start (read and checked already): once the window is up, its
+    // preview; on "Usar estas palabras" the list is kept and a game on it starts.
+    void OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista);
+    // The lists opened this session, and the file of the one in play (empty: the bank).
+    listas::AlmacenListas& almacenListas() { return almacenListas_; }
+    const QString& listaEnJuego() const { return listaEnJuego_; }
 
     EtiquetaMarcado* lblTexto = nullptr;
     TecladoPantalla* pnlBotones = nullptr;
@@ -72,10 +82,12 @@ protected:
 private:
     void FormCreate();
     void Image4Click();
+    void UsarLista(const QString& ruta); // from the store; empty or unknown: the bank
     void Timer1Timer();
     void RecuperarTeclado();
     // What waits for the first frame to be on screen: sound and voice.
     void DespuesDelPrimerCuadro();
+    void AbrirSonido();
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
@@ -120,4 +132,7 @@ private:
     std::unique_ptr<ServicioSonido> servicioSonido_;
     std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
     int numeroNombrado_ = 0;         // and its number in the game
+    listas::AlmacenListasSesion almacenListas_;
+    QString listaEnJuego_;
+    std::function<void()> alPintarse_; // the preview of a list given at start, until painted
 };
