@@ -40,8 +40,9 @@ paquetes_pruebas=(
     weston
     # the dimming under a window manager, with and without a compositor
     openbox picom xcompmgr
-    # playing with a screen reader: Orca on the accessibility bus
-    orca at-spi2-core dbus-daemon
+    # playing with a screen reader: Orca on the accessibility bus; the tests that read the
+    # game's accessible names themselves do it with AT-SPI's Python bindings
+    orca at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
     # checking the package and what it installs
     lintian desktop-file-utils appstream man-db
     # the engine's tests as Windows programs

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""A child's progress kept across starts of the real program, on a virtual X display.
+
+In a fresh data folder, "--jugador=Ana" starts at once as Ana, whose name the status bar
+shows; she plays a game of 24 words ("Letra W", so every word is "whisky", read from the
+word label's accessible name). "--exportar", with no display, then gives one row: Ana, 24
+words. Started again without "--jugador", the game shows its first word and the
+"¿Quién juega?" dialog over the dimmed game, with Ana in it; Escape plays as a guest, and
+a guest's words leave the database as it was.
+
+    progreso.py PROGRAM OUTPUT_DIR
+"""
+
+import os
+import pathlib
+import sys
+import time
+from datetime import datetime
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accesible  # noqa: E402
+import progreso_comun as comun  # noqa: E402
+import sesion  # noqa: E402
+
+TITULO_ELEGIR = "¿Quién juega?"
+TAM_ELEGIR = (720, 500)  # design pixels; the window is at scale 1 on this screen
+
+
+def suma_pulsaciones(ruta):
+    return comun.consultar(ruta, "SELECT count(*), coalesce(sum(pulsaciones), 0) FROM teclas")[0]
+
+
+def probar(s):
+    datos = s.tmp / "datos"
+    datos.mkdir()
+    base = datos / comun.ARCHIVO
+    s.arrancar_x()
+
+    s.paso("--jugador=Ana starts the game at once, with Ana in the status bar")
+    s.arrancar_programa("--datos=%s" % datos, "--jugador=Ana")
+    comun.esperar_ventana_principal(s)
+    s.esperar_palabra("the first word on the word label", 30)
+    time.sleep(1)  # time enough for a dialog that should not come
+    if len(s.ventanas()) != 1:
+        raise sesion.Fallo("a dialog came although --jugador named the child: windows %s"
+                           % sorted(s.ventanas().values()))
+    principal = s.aplicacion().get_child_at_index(0)
+    s.esperar("\"Ana\" among the main window's names", lambda: (
+        any("Ana" in n for n in s.nombres(principal)), "names %s" % s.nombres(principal)[-12:]))
+
+    s.paso("a game of 24 words with \"Letra W\"")
+    comun.elegir_letra_w(s)
+    palabra = s.esperar_palabra("the first word after the settings")
+    for numero in range(1, sesion.PALABRAS_POR_PARTIDA + 1):
+        if palabra != sesion.PALABRA:
+            raise sesion.Fallo("word %d is %r with \"Letra W\"" % (numero, palabra))
+        s.escribir_palabra(palabra)
+        if numero < sesion.PALABRAS_POR_PARTIDA:
+            palabra = s.esperar_palabra("the word after word %d" % numero)
+    s.esperar_dialogo()
+    if not base.exists():
+        raise sesion.Fallo("no %s in the data folder after a finished game: %s"
+                           % (comun.ARCHIVO, sorted(p.name for p in datos.iterdir())))
+    comun.terminar_con_enter(s)
+
+    s.paso("--exportar with no display: one row, Ana's game of 24 words")
+    filas = comun.exportar(s.programa, datos, s.tmp / "clase.csv", s.entorno)
+    if len(filas) != 1:
+        raise sesion.Fallo("the export holds %d games: %s" % (len(filas), filas))
+    fila = filas[0]
+    if (fila["jugador"], fila["modo"], fila["palabras"]) != ("Ana", "libre", "24"):
+        raise sesion.Fallo("the export's row is %s" % fila)
+    try:
+        datetime.fromisoformat(fila["fecha"].replace("Z", "+00:00"))
+    except ValueError:
+        raise sesion.Fallo("the date %r is not ISO 8601" % fila["fecha"])
+    if fila["% aciertos"] != "100" or int(fila["palabras por minuto"]) <= 0:
+        raise sesion.Fallo("a game typed without a miss exported as %s" % fila)
+
+    s.paso("started again without --jugador: the first word, then \"¿Quién juega?\" over the "
+           "dimmed game, with Ana in it")
+    s.etiqueta, s.ultimo_nombre = None, None
+    s.arrancar_programa("--datos=%s" % datos)
+    comun.esperar_ventana_principal(s)
+    s.esperar_palabra("the first word under the dialog", 30)
+    ancho, alto = (int(v) for v in s.pantalla.split("x"))
+
+    def dialogo_sobre_atenuado():
+        tamanos = sorted(g[2:] for g in s.ventanas().values())
+        return (len(tamanos) == 3 and TAM_ELEGIR in tamanos and (ancho, alto) in tamanos,
+                "windows of sizes %s" % tamanos)
+
+    s.esperar("a %dx%d dialog over a full-screen dimming" % TAM_ELEGIR, dialogo_sobre_atenuado,
+              tiempo=15)
+    dialogo = s.esperar("the dialog named %r" % TITULO_ELEGIR, lambda: (
+        s.ventana_llamada(TITULO_ELEGIR), "no such window"))
+    s.esperar("Ana among the dialog's names", lambda: (
+        any("Ana" in n for n in s.nombres(dialogo)), "names %s" % s.nombres(dialogo)))
+    s.guardar("quien-juega")
+
+    s.paso("Escape plays as a guest: the dialog goes, and a guest's words are not saved")
+    antes = suma_pulsaciones(base)
+    s.teclas("Escape")
+    s.esperar_sin_dialogo()
+    s.enfocar()
+    palabra = s.palabra_actual()
+    for _ in range(2):
+        s.escribir_palabra(palabra)
+        palabra = s.esperar_palabra("the guest's next word")
+    time.sleep(0.5)
+    if suma_pulsaciones(base) != antes:
+        raise sesion.Fallo("a guest's words were saved: key counts %s, before %s"
+                           % (suma_pulsaciones(base), antes))
+    if len(comun.exportar(s.programa, datos, s.tmp / "otra.csv", s.entorno)) != 1:
+        raise sesion.Fallo("a game appeared after playing as a guest")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if sesion.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
+                                   "dbus-daemon")):
+        return 1
+    accesible.adoptar_huerfanos()
+    s = accesible.SesionAccesible(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
+    return sesion.ejecutar(s, probar, "Ana's game kept, exported and offered again")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
