@@ -1,0 +1,112 @@
+#include "ConfianzaTeclas.h"
+
+#include "Pista.h"
+#include "Texto.h"
+
+#include <algorithm>
+
+namespace motor {
+
+namespace {
+
+constexpr int kLetrasPorPalabra = 5;
+constexpr double kFallosPrevios = 1;
+constexpr double kPulsacionesPrevias = 4;
+constexpr double kRapidezSinTiempo = 0.5;
+
+// The key of `esperado` that the wrong `tecla` missed, among `pista` (accent or Mayús
+// first, the letter's own key last).
+std::string_view TeclaFallada(char32_t esperado, char32_t tecla,
+                              const std::vector<std::string_view>& pista)
+{
+    const LetraConAcento quiso = SepararAcento(esperado);
+    const LetraConAcento puso = SepararAcento(tecla);
+    const std::optional<bool> mayusculaQuiso = EsMayuscula(quiso.base);
+    const bool mismaLetra = MinusculaAscii(quiso.base) == MinusculaAscii(puso.base) ||
+                            (quiso.base == U'Ñ' && puso.base == U'ñ') ||
+                            (quiso.base == U'ñ' && puso.base == U'Ñ');
+    if (mismaLetra && quiso.acento != puso.acento && quiso.acento != Acento::Ninguno)
+        return pista.size() >= 2 ? pista[pista.size() - 2] : pista.back();
+    if (mismaLetra && mayusculaQuiso == true && EsMayuscula(puso.base) == false)
+        return pista.size() >= 2 ? pista[pista.size() - 2] : pista.back();
+    return pista.back();
+}
+
+} // namespace
+
+double TiempoObjetivoMs(int palabrasPorMinuto)
+{
+    return 60000.0 / (std::max(palabrasPorMinuto, 1) * kLetrasPorPalabra);
+}
+
+double Confianza(const EstadisticaTecla& e, double objetivoMs)
+{
+    const double precision =
+        1.0 - (e.fallos + kFallosPrevios) / (e.pulsaciones + kPulsacionesPrevias);
+    const double rapidez =
+        e.tiempoMedioMs > 0 ? std::min(1.0, objetivoMs / e.tiempoMedioMs) : kRapidezSinTiempo;
+    return std::clamp(precision, 0.0, 1.0) * rapidez;
+}
+
+EstadisticaTecla ConfianzaTeclas::Estadistica(std::string_view tecla) const
+{
+    const auto e = std::find_if(teclas_.begin(), teclas_.end(),
+                                [&](const EstadisticaTecla& r) { return r.tecla == tecla; });
+    return e == teclas_.end() ? EstadisticaTecla{std::string(tecla)} : *e;
+}
+
+EstadisticaTecla& ConfianzaTeclas::Registro(std::string_view tecla)
+{
+    const auto e = std::find_if(teclas_.begin(), teclas_.end(),
+                                [&](const EstadisticaTecla& r) { return r.tecla == tecla; });
+    if (e != teclas_.end())
+        return *e;
+    teclas_.push_back({std::string(tecla)});
+    return teclas_.back();
+}
+
+void ConfianzaTeclas::Anotar(char32_t esperado, char32_t tecla,
+                             std::optional<std::chrono::milliseconds> tiempo)
+{
+    const std::vector<std::string_view> pista = TeclasPista(esperado, distribucion_);
+    if (pista.empty())
+        return;
+    const bool acierto = esperado == tecla;
+    const std::string_view fallada =
+        acierto ? std::string_view{} : TeclaFallada(esperado, tecla, pista);
+    for (std::string_view nombre : pista) {
+        EstadisticaTecla& e = Registro(nombre);
+        ++e.pulsaciones;
+        if (!acierto && nombre == fallada)
+            ++e.fallos;
+        if (acierto && tiempo) {
+            const double ms =
+                static_cast<double>(tiempo->count()) / static_cast<double>(pista.size());
+            e.tiempoMedioMs = e.tiempoMedioMs > 0
+                                  ? e.tiempoMedioMs + (ms - e.tiempoMedioMs) * kPesoTiempoNuevo
+                                  : ms;
+        }
+        if (e.pulsaciones >= kVentanaPulsaciones) {
+            e.pulsaciones /= 2;
+            e.fallos = (e.fallos + 1) / 2;
+        }
+    }
+}
+
+void ConfianzaTeclas::PalabraNueva(std::u32string_view)
+{
+    primeraDePalabra_ = true;
+}
+
+void ConfianzaTeclas::TeclaPulsada(const Pulsacion& p)
+{
+    if (!p.esperado)
+        return;
+    std::optional<std::chrono::milliseconds> tiempo;
+    if (!primeraDePalabra_ && p.desdeAnterior.count() > 0 && p.desdeAnterior <= kPausaMaxima)
+        tiempo = p.desdeAnterior;
+    primeraDePalabra_ = false;
+    Anotar(*p.esperado, p.tecla, tiempo);
+}
+
+} // namespace motor
