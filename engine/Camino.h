@@ -24,12 +24,12 @@ inline constexpr char32_t kPasoMayus = U'⇧';
 // letters) in the order that makes the most new words typeable at each step, then the
 // accent, ñ and Mayús, and last the rare letters, again by words gained. k and ñ are home
 // keys but rare letters, so they wait. The table that justifies it: tabla_camino.
-inline constexpr std::u32string_view kOrdenCamino = U"fjdslaeonmtrcipbuvgh´ñ⇧zqyxkw";
+inline constexpr std::u32string_view kOrdenCamino = U"fjalsdeonmtrcipbuvgh´ñ⇧zqyxkw";
 
 // What each level adds. Level 1 is the home row with e: fewer keys give fewer than 40 real
 // words, and the course never makes up letter strings.
 inline constexpr std::array<std::u32string_view, 14> kNivelesCamino = {
-    U"fjdslae", U"on", U"mt", U"rc", U"ip", U"bu", U"vg",
+    U"fjalsde", U"on", U"mt", U"rc", U"ip", U"bu", U"vg",
     U"h",       U"´",  U"ñ",  U"⇧",  U"zq", U"yx", U"kw",
 };
 inline constexpr int kNumeroNiveles = static_cast<int>(kNivelesCamino.size());

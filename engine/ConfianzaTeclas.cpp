@@ -1,6 +1,7 @@
 #include "ConfianzaTeclas.h"
 
 #include "Pista.h"
+#include "Teclado.h"
 #include "Texto.h"
 
 #include <algorithm>
@@ -14,21 +15,21 @@ constexpr double kFallosPrevios = 1;
 constexpr double kPulsacionesPrevias = 4;
 constexpr double kRapidezSinTiempo = 0.5;
 
-// The key of `esperado` that the wrong `tecla` missed, among `pista` (accent or Mayús
-// first, the letter's own key last).
+// The key of `esperado` that the wrong `tecla` missed, among `pista` (the letter's own key
+// last).
 std::string_view TeclaFallada(char32_t esperado, char32_t tecla,
-                              const std::vector<std::string_view>& pista)
+                              const std::vector<std::string_view>& pista, Distribucion d)
 {
     const LetraConAcento quiso = SepararAcento(esperado);
     const LetraConAcento puso = SepararAcento(tecla);
-    const std::optional<bool> mayusculaQuiso = EsMayuscula(quiso.base);
-    const bool mismaLetra = MinusculaAscii(quiso.base) == MinusculaAscii(puso.base) ||
-                            (quiso.base == U'Ñ' && puso.base == U'ñ') ||
-                            (quiso.base == U'ñ' && puso.base == U'Ñ');
-    if (mismaLetra && quiso.acento != puso.acento && quiso.acento != Acento::Ninguno)
-        return pista.size() >= 2 ? pista[pista.size() - 2] : pista.back();
-    if (mismaLetra && mayusculaQuiso == true && EsMayuscula(puso.base) == false)
-        return pista.size() >= 2 ? pista[pista.size() - 2] : pista.back();
+    auto minuscula = [](char32_t c) { return c == U'Ñ' ? U'ñ' : MinusculaAscii(c); };
+    if (minuscula(quiso.base) == minuscula(puso.base)) {
+        if (quiso.acento != Acento::Ninguno && quiso.acento != puso.acento)
+            if (const Tecla* acento = TeclaDeCaracter(U'´', d))
+                return acento->nombre;
+        if (EsMayuscula(quiso.base) == true && EsMayuscula(puso.base) == false)
+            return MayusOpuesta(pista.back());
+    }
     return pista.back();
 }
 
@@ -73,7 +74,7 @@ void ConfianzaTeclas::Anotar(char32_t esperado, char32_t tecla,
         return;
     const bool acierto = esperado == tecla;
     const std::string_view fallada =
-        acierto ? std::string_view{} : TeclaFallada(esperado, tecla, pista);
+        acierto ? std::string_view{} : TeclaFallada(esperado, tecla, pista, distribucion_);
     for (std::string_view nombre : pista) {
         EstadisticaTecla& e = Registro(nombre);
         ++e.pulsaciones;
