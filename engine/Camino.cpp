@@ -5,6 +5,8 @@
 #include "Teclado.h"
 #include "Texto.h"
 
+#include <map>
+
 namespace motor {
 
 namespace {
@@ -35,8 +37,18 @@ struct DatosCamino {
                     abiertas |= MascaraTecla(nombre, d);
             niveles[n] = abiertas;
         }
+        // Words share few characters: each one's keys are looked up once.
+        std::map<char32_t, std::optional<MascaraTeclas>> porCaracter;
         for (std::u32string_view palabra : kPalabrasCamino) {
-            const std::optional<MascaraTeclas> teclas = MascaraPalabra(palabra, d);
+            std::optional<MascaraTeclas> teclas = 0;
+            for (char32_t c : palabra) {
+                auto [it, nuevo] = porCaracter.try_emplace(c);
+                if (nuevo)
+                    it->second = MascaraPalabra(std::u32string_view(&c, 1), d);
+                teclas = it->second ? std::optional(*teclas | *it->second) : std::nullopt;
+                if (!teclas)
+                    break;
+            }
             if (!teclas)
                 continue;
             for (std::size_t n = 0; n < niveles.size(); ++n)
@@ -48,9 +60,12 @@ struct DatosCamino {
 
 const DatosCamino& Datos(Distribucion d)
 {
+    if (d == Distribucion::Latinoamerica) {
+        static const DatosCamino latinoamerica(Distribucion::Latinoamerica);
+        return latinoamerica;
+    }
     static const DatosCamino espana(Distribucion::Espana);
-    static const DatosCamino latinoamerica(Distribucion::Latinoamerica);
-    return d == Distribucion::Latinoamerica ? latinoamerica : espana;
+    return espana;
 }
 
 std::string LeyendaPaso(char32_t paso)

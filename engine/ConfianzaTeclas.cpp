@@ -56,29 +56,43 @@ EstadisticaTecla ConfianzaTeclas::Estadistica(std::string_view tecla) const
     return e == teclas_.end() ? EstadisticaTecla{std::string(tecla)} : *e;
 }
 
-EstadisticaTecla& ConfianzaTeclas::Registro(std::string_view tecla)
+std::size_t ConfianzaTeclas::Registro(std::string_view tecla)
 {
     const auto e = std::find_if(teclas_.begin(), teclas_.end(),
                                 [&](const EstadisticaTecla& r) { return r.tecla == tecla; });
     if (e != teclas_.end())
-        return *e;
+        return static_cast<std::size_t>(e - teclas_.begin());
     teclas_.push_back({std::string(tecla)});
-    return teclas_.back();
+    return teclas_.size() - 1;
+}
+
+const std::vector<ConfianzaTeclas::TeclaDePista>& ConfianzaTeclas::Pista(char32_t c)
+{
+    auto [it, nuevo] = pistas_.try_emplace(c);
+    if (nuevo)
+        for (std::string_view nombre : TeclasPista(c, distribucion_))
+            it->second.push_back({nombre, Registro(nombre)});
+    return it->second;
 }
 
 void ConfianzaTeclas::Anotar(char32_t esperado, char32_t tecla,
                              std::optional<std::chrono::milliseconds> tiempo)
 {
-    const std::vector<std::string_view> pista = TeclasPista(esperado, distribucion_);
+    const std::vector<TeclaDePista>& pista = Pista(esperado);
     if (pista.empty())
         return;
     const bool acierto = esperado == tecla;
-    const std::string_view fallada =
-        acierto ? std::string_view{} : TeclaFallada(esperado, tecla, pista, distribucion_);
-    for (std::string_view nombre : pista) {
-        EstadisticaTecla& e = Registro(nombre);
+    std::string_view fallada;
+    if (!acierto) {
+        std::vector<std::string_view> nombres;
+        for (const TeclaDePista& t : pista)
+            nombres.push_back(t.nombre);
+        fallada = TeclaFallada(esperado, tecla, nombres, distribucion_);
+    }
+    for (const TeclaDePista& t : pista) {
+        EstadisticaTecla& e = teclas_[t.registro];
         ++e.pulsaciones;
-        if (!acierto && nombre == fallada)
+        if (!acierto && t.nombre == fallada)
             ++e.fallos;
         if (acierto && tiempo) {
             const double ms =

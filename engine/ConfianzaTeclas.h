@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace motor {
@@ -57,9 +58,17 @@ class ConfianzaTeclas final : public OyentePartida {
 public:
     explicit ConfianzaTeclas(Distribucion d = Distribucion::Espana) : distribucion_(d) {}
 
-    void FijarDistribucion(Distribucion d) { distribucion_ = d; }
+    void FijarDistribucion(Distribucion d)
+    {
+        distribucion_ = d;
+        pistas_.clear();
+    }
     // Replaces the records (a child's saved ones).
-    void Cargar(std::vector<EstadisticaTecla> teclas) { teclas_ = std::move(teclas); }
+    void Cargar(std::vector<EstadisticaTecla> teclas)
+    {
+        teclas_ = std::move(teclas);
+        pistas_.clear();
+    }
     const std::vector<EstadisticaTecla>& teclas() const { return teclas_; }
     // The record of a key; a new, empty one when it has none.
     EstadisticaTecla Estadistica(std::string_view tecla) const;
@@ -71,10 +80,19 @@ public:
     void TeclaPulsada(const Pulsacion& pulsacion) override;
 
 private:
-    EstadisticaTecla& Registro(std::string_view tecla);
+    std::size_t Registro(std::string_view tecla);
+
+    // The keys of a character with where their records are in teclas_.
+    struct TeclaDePista {
+        std::string_view nombre;
+        std::size_t registro;
+    };
+    const std::vector<TeclaDePista>& Pista(char32_t c);
 
     Distribucion distribucion_;
     std::vector<EstadisticaTecla> teclas_;
+    // The keys of each character met so far, so a keystroke builds nothing.
+    std::unordered_map<char32_t, std::vector<TeclaDePista>> pistas_;
     bool primeraDePalabra_ = true;
 };
 

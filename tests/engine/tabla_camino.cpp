@@ -5,6 +5,7 @@
 #include "OrdenCamino.h"
 #include "PalabrasCamino.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -19,7 +20,13 @@ std::string Paso(char32_t paso)
 int main()
 {
     using motor::Distribucion;
-    std::printf("%zu words in the course\n\n", motor::kPalabrasCamino.size());
+    // The first use works a layout's levels out: say how long that takes.
+    const auto inicio = std::chrono::steady_clock::now();
+    motor::PalabrasNivel(1, Distribucion::Espana);
+    const auto fin = std::chrono::steady_clock::now();
+    std::printf("%zu words in the course; levels of a layout worked out in %.2f ms\n\n",
+                motor::kPalabrasCamino.size(),
+                std::chrono::duration<double, std::milli>(fin - inicio).count());
     std::printf(
         "| step | key | letter frequency %% | words typeable | gained |\n|---|---|---|---|---|\n");
     int antes = 0;
