@@ -20,6 +20,7 @@ SesionCamino::SesionCamino(MotorPractica& motor, ProgresoCamino progreso, Fuente
 
 SesionCamino::~SesionCamino()
 {
+    *viva_ = nullptr;
     motor_.Desuscribir(*this);
     motor_.Desuscribir(confianza_);
 }
@@ -29,7 +30,7 @@ void SesionCamino::Jugar(int nivel)
     nivel_ = std::clamp(nivel, 1, std::min(progreso_.nivelAbierto, kNumeroNiveles));
     practicar_.clear();
     confianza_.FijarDistribucion(motor_.distribucion());
-    motor_.JugarCon([this] { return Palabras(); });
+    motor_.JugarCon(Fuente());
 }
 
 void SesionCamino::JugarNivelActual()
@@ -41,7 +42,7 @@ void SesionCamino::PracticarTeclas(std::vector<std::string> teclas)
 {
     practicar_ = std::move(teclas);
     confianza_.FijarDistribucion(motor_.distribucion());
-    motor_.JugarCon([this] { return Palabras(); });
+    motor_.JugarCon(Fuente());
 }
 
 ProgresoCamino SesionCamino::progreso() const
@@ -49,6 +50,12 @@ ProgresoCamino SesionCamino::progreso() const
     ProgresoCamino progreso = progreso_;
     progreso.teclas = confianza_.teclas();
     return progreso;
+}
+
+MotorPractica::FuentePartida SesionCamino::Fuente()
+{
+    // The engine may outlive the session: then its games have no words.
+    return [viva = viva_] { return *viva ? (*viva)->Palabras() : std::vector<std::u32string>{}; };
 }
 
 std::vector<std::u32string> SesionCamino::Palabras()

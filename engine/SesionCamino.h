@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ public:
     void PartidaTerminada(const ResumenPartida& resumen) override;
 
 private:
+    MotorPractica::FuentePartida Fuente();
     std::vector<std::u32string> Palabras();
 
     MotorPractica& motor_;
@@ -60,6 +62,7 @@ private:
     int nivel_ = 1;
     std::vector<std::string> practicar_; // keys of "Practicar estas teclas", else empty
     std::optional<std::string> textoSuperado_;
+    std::shared_ptr<SesionCamino*> viva_ = std::make_shared<SesionCamino*>(this);
 };
 
 } // namespace motor

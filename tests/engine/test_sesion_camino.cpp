@@ -103,6 +103,17 @@ TEST_P(SesionCamino, NoSeJuegaUnNivelCerradoYSePracticanTeclas)
     }
 }
 
+TEST_P(SesionCamino, ElMotorQueLaSobreviveJuegaSinPalabras)
+{
+    {
+        motor::SesionCamino sesion(motor, {}, FuenteContadora());
+        sesion.JugarNivelActual();
+    }
+    motor.EmpezarPartida();
+    EXPECT_EQ(vista.marcado, kSinPalabras);
+    EXPECT_EQ(motor.palabrasPartida(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Distribuciones, SesionCamino,
                          ::testing::Values(Distribucion::Espana, Distribucion::Latinoamerica),
                          [](const auto& info) {
