@@ -83,6 +83,8 @@ void MotorPractica::FijarLista(std::vector<std::u32string> palabras)
 
 void MotorPractica::SeleccionarPalabras()
 {
+    fuentePartida_ = nullptr;
+    partida_.clear();
     listaSeleccion_ = lista_;
     seleccion_ = listaSeleccion_ ? FiltrarPalabras(listaSeleccion_->vistas, ajustes_)
                                  : FiltrarBanco(ajustes_);
@@ -90,8 +92,21 @@ void MotorPractica::SeleccionarPalabras()
     EmpezarPartida();
 }
 
+void MotorPractica::JugarCon(FuentePartida fuente)
+{
+    fuentePartida_ = std::move(fuente);
+    EmpezarPartida();
+}
+
+void MotorPractica::JugarCon(std::vector<std::u32string> palabras)
+{
+    JugarCon([palabras = std::move(palabras)] { return palabras; });
+}
+
 void MotorPractica::EmpezarPartida()
 {
+    if (fuentePartida_)
+        partida_ = fuentePartida_();
     panelesOcultos_.clear();
     for (int n = 1; n <= kNumeroPaneles; ++n)
         panelesOcultos_.push_back(n);
@@ -109,6 +124,10 @@ void MotorPractica::SiguientePalabra()
 {
     // Words are drawn with replacement, so any non-empty selection fills a whole game.
     ++contador_;
+    if (fuentePartida_) {
+        SiguientePalabraDeLista();
+        return;
+    }
     if (seleccion_.empty()) {
         palabraActual_.clear();
         posicion_ = 1;
@@ -119,6 +138,28 @@ void MotorPractica::SiguientePalabra()
         Resembrar();
         palabraActual_ = PalabraSeleccion(
             static_cast<std::size_t>(Sortear(static_cast<int>(seleccion_.size()))));
+        posicion_ = 1;
+        vista_.MostrarMarcado(FormatearPalabra(false));
+        Avisar([this](OyentePartida& o) { o.PalabraNueva(palabraActual_); });
+    }
+    if (contador_ > 1) {
+        vista_.FijarProgreso(contador_);
+        DescubrirPanel();
+    }
+}
+
+void MotorPractica::SiguientePalabraDeLista()
+{
+    // Word n is shown at count n and its tile goes when it is done, so a list of 24 words
+    // fills a whole game. An empty list is an empty selection.
+    if (partida_.empty()) {
+        palabraActual_.clear();
+        posicion_ = 1;
+        vista_.MostrarMarcado(FormatearPalabra(false));
+        return;
+    }
+    if (contador_ <= palabrasPartida()) {
+        palabraActual_ = partida_[static_cast<std::size_t>(contador_ - 1)];
         posicion_ = 1;
         vista_.MostrarMarcado(FormatearPalabra(false));
         Avisar([this](OyentePartida& o) { o.PalabraNueva(palabraActual_); });
@@ -181,6 +222,8 @@ std::optional<char32_t> MotorPractica::CaracterEsperado() const
 
 int MotorPractica::palabrasPartida() const
 {
+    if (fuentePartida_)
+        return static_cast<int>(std::min<std::size_t>(partida_.size(), kLimitePalabras - 1));
     // Words are drawn with replacement, so any selection with words fills a whole game.
     return seleccion_.empty() ? 0 : kLimitePalabras - 1;
 }

@@ -62,13 +62,23 @@ public:
     explicit MotorPractica(VistaPractica& vista, FuenteSemilla fuente = RelojAltaResolucion,
                            Reloj reloj = RelojEstable);
 
-    // Rebuilds the selection from `ajustes()` and starts a new game.
+    // Gives the words of one game, in the order they are shown.
+    using FuentePartida = std::function<std::vector<std::u32string>()>;
+
+    // Rebuilds the selection from `ajustes()` and starts a new game; this is the free game,
+    // and it ends any JugarCon.
     void SeleccionarPalabras();
     // A list of one's own that the next SeleccionarPalabras filters instead of the bank, in
     // its order and with its repeats; the caller has checked the words against the
     // keyboard. Words past kMaximoPalabrasLista are dropped; an empty list means the bank.
     void FijarLista(std::vector<std::u32string> palabras);
     bool hayLista() const { return lista_ != nullptr; }
+    // Plays games on words chosen elsewhere (the course) instead of the selection: this and
+    // every later EmpezarPartida ask `fuente` for the game's words and show them in order,
+    // at most 24; a list of fewer words stops early, as a small selection does.
+    void JugarCon(FuentePartida fuente);
+    // The same with one fixed list, which EmpezarPartida plays again.
+    void JugarCon(std::vector<std::u32string> palabras);
     // Starts a game on the current selection: all tiles shown, progress 0, first word.
     void EmpezarPartida();
     // Counts a word and draws the next one; from the second call on also advances the
@@ -100,7 +110,8 @@ public:
     // Counts of the game, started anew by EmpezarPartida. Keys typed while no character is
     // expected are not counted.
     int palabrasTerminadas() const { return estadisticas_.palabrasTerminadas(); }
-    // Words this game has: 24, or 0 when the selection is empty.
+    // Words this game has: 24, or 0 when the selection is empty (with JugarCon: the list's
+    // words, at most 24).
     int palabrasPartida() const;
     // 1-based number of the word being typed, at most palabrasPartida().
     int numeroPalabraActual() const;
@@ -124,6 +135,7 @@ public:
 private:
     int Sortear(int n); // uniform in [0, n)
     void Resembrar();
+    void SiguientePalabraDeLista();
     // Time since this game's previous key, read only while someone listens.
     std::chrono::milliseconds MedirDesdeAnterior();
     template <typename Llamada> void Avisar(Llamada llamada)
@@ -144,6 +156,8 @@ private:
     std::shared_ptr<const Lista> lista_;          // for the next selection; none: the bank
     std::shared_ptr<const Lista> listaSeleccion_; // the one seleccion_ points into
     std::vector<std::uint16_t> seleccion_;        // positions in the bank or in the list
+    FuentePartida fuentePartida_;          // set while playing words chosen elsewhere
+    std::vector<std::u32string> partida_;  // this game's words from fuentePartida_
     bool seleccionSinTildes_ = false;
     std::u32string palabraActual_;
     int posicion_ = 0;

@@ -30,6 +30,7 @@ private slots:
         const QList<std::pair<QString, QSize>> imagenes{
             {":/imagenes/engranaje.svg", {51, 51}},
             {":/imagenes/engranaje.svg", {81, 81}},
+            {":/imagenes/camino.svg", {51, 51}},
             {":/imagenes/mano_izquierda.svg", {105, 100}},
             {":/imagenes/mano_derecha.svg", {105, 100}},
             {":/imagenes/pulgar.svg", {220, 220}},
