@@ -1,7 +1,11 @@
 // Pictures of the player windows for docs/, from sample data:
-//     capturas_perfiles DIR
-// writes DIR/quien-juega.png, DIR/nuevo-jugador.png and DIR/mi-progreso.png.
+//     capturas_perfiles DIR [--variantes]
+// writes DIR/quien-juega.png, DIR/nuevo-jugador.png and DIR/mi-progreso.png; with
+// --variantes also the edge cases worth a look (no child, fifty, long names, no game, one
+// game, 5,000 games, a small screen's factor), named variante-*.png.
+#include "Animales.h"
 #include "BotonAnimal.h"
+#include "Escala.h"
 #include "Estilo.h"
 #include "GuardaTeclas.h"
 #include "untJugador.h"
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +86,45 @@ int main(int argc, char** argv)
     {
         TfrmProgreso ventana(nullptr, Ejemplo());
         bien &= Guardar(ventana, destino.filePath("mi-progreso.png"));
+    }
+    if (argc > 2 && QByteArray(argv[2]) == "--variantes") {
+        TfrmJugador nadie(nullptr, {});
+        bien &= Guardar(nadie, destino.filePath("variante-sin-ninos.png"));
+        QList<Jugador> cincuenta;
+        for (int i = 0; i < 50; ++i)
+            cincuenta.append({QStringLiteral("Niño %1").arg(i + 1), Animales()[i % 12].id});
+        TfrmJugador muchos(nullptr, cincuenta);
+        muchos.guarda.FijarRelojes([] { return GuardaTeclas::kEsperaMs * 10; },
+                                   [] { return std::nullopt; });
+        bien &= Guardar(muchos, destino.filePath("variante-cincuenta.png"));
+        const QList<Jugador> raros{{"<b>Ana</b>", "gato"},
+                                   {"Tom & Jerry \"el 'gato'\"", "oso"},
+                                   {QString("Ñandú").repeated(40), "pez"},
+                                   {"uno\ndos", "rana"},
+                                   {"Robert'); DROP TABLE jugadores;--", "zorro"}};
+        TfrmJugador hostiles(nullptr, raros);
+        bien &= Guardar(hostiles, destino.filePath("variante-nombres.png"));
+        for (const int partidas : {0, 1, 5000}) {
+            DatosProgreso datos = Ejemplo();
+            datos.jugador.nombre = QString("Ñandú").repeated(40);
+            QList<PuntoPartida> lista;
+            for (int i = 0; i < partidas; ++i)
+                lista.append(
+                    {QDateTime(QDate(2026, 1, 1), QTime(9, 0)).addSecs(i * 3600),
+                     4 + 10.0 * i / 5000 + 3 * std::sin(i * 0.37),
+                     std::clamp(70 + 25.0 * i / 5000 + 8 * std::cos(i * 0.51), 0.0, 100.0)});
+            datos.partidas = lista;
+            TfrmProgreso ventana(nullptr, datos);
+            bien &=
+                Guardar(ventana,
+                        destino.filePath(QStringLiteral("variante-%1-partidas.png").arg(partidas)));
+        }
+        QWidget dueno;
+        escala::Aplicar(&dueno, 0.6);
+        TfrmProgreso pequena(&dueno, Ejemplo());
+        bien &= Guardar(pequena, destino.filePath("variante-factor-0.6.png"));
+        TfrmJugador pequeno(&dueno, ninos);
+        bien &= Guardar(pequeno, destino.filePath("variante-jugador-0.6.png"));
     }
     return bien ? 0 : 1;
 }

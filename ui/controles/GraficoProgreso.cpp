@@ -229,21 +229,29 @@ void GraficoProgreso::paintEvent(QPaintEvent*)
     pintor.setPen(kTinta);
     const QRectF filaNumeros(zona.left(), zona.bottom() + 2 * f, zona.width(), renglon);
     const QRectF filaTitulo(0, filaNumeros.bottom() + 2 * f, width(), renglon);
-    pintor.drawText(filaTitulo, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Partidas"));
+    QString tituloPartidas = QStringLiteral("Partidas");
+    if (n == 1 && partidas_.front().fecha.isValid())
+        tituloPartidas += QStringLiteral(" (%1)").arg(Fecha(partidas_.front().fecha));
+    pintor.drawText(filaTitulo, Qt::AlignHCenter | Qt::AlignVCenter, tituloPartidas);
     if (n == 0) {
-        pintor.setPen(kTinta);
+        QFont grande = font();
+        grande.setPixelSize(qRound(18 * f));
+        pintor.setFont(grande);
         pintor.drawText(zona, Qt::AlignCenter | Qt::TextWordWrap,
                         QStringLiteral("Todavía no hay partidas guardadas.\n"
                                        "¡Juega una y aparecerá aquí!"));
         return;
     }
-    pintor.drawText(filaTitulo.adjusted(zona.left(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    Fecha(partidas_.front().fecha));
-    if (n > 1)
+    // The dates of the first and the last game under the ends of the axis.
+    if (n > 1) {
+        pintor.drawText(filaTitulo.adjusted(zona.left(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        Fecha(partidas_.front().fecha));
         pintor.drawText(filaTitulo.adjusted(0, 0, -(width() - zona.right()), 0),
                         Qt::AlignRight | Qt::AlignVCenter, Fecha(partidas_.back().fecha));
+    }
+    // Numbers well apart: about one per 40 pixels more than the widest takes.
     const qreal anchoNumero = medidas.horizontalAdvance(QString::number(n)) + 12 * f;
-    const int paso = PasoPartidas(int(n), int(zona.width() / anchoNumero));
+    const int paso = PasoPartidas(int(n), int(zona.width() / (anchoNumero + 40 * f)));
     qreal ultimaX = -1e9;
     const auto numero = [&](qsizetype partida) {
         const qreal x = Punto(double(partida - 1), 0, 1).x();
@@ -279,10 +287,12 @@ void GraficoProgreso::paintEvent(QPaintEvent*)
         pintor.setBrush(Qt::NoBrush);
         pintor.drawPolyline(puntos.constData(), int(puntos.size()));
         if (puntos.size() <= kMaxPuntosVisibles) {
+            // Larger where there is no line to follow.
+            const qreal radio = (puntos.size() <= 2 ? 7 : 4.5) * f;
             pintor.setBrush(color);
-            pintor.setPen(QPen(Qt::white, 1.2 * f));
+            pintor.setPen(QPen(Qt::white, 1.5 * f));
             for (const QPointF& p : puntos)
-                pintor.drawEllipse(p, 4 * f, 4 * f);
+                pintor.drawEllipse(p, radio, radio);
         }
     };
     linea(puntosAciertos_, kColorAciertos, &Grupo::minAciertos, &Grupo::maxAciertos, 100);
