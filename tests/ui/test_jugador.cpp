@@ -1,11 +1,13 @@
 // "¿Quién juega?": moving between the children with the keyboard, choosing, playing as a
 // guest, a new child's name and animal, many children, and names that must stay plain text.
+#include "Animales.h"
 #include "BotonAnimal.h"
 #include "BotonBrillante.h"
 #include "Escala.h"
 #include "Estilo.h"
 #include "EtiquetaRecortada.h"
 #include "GuardaTeclas.h"
+#include "Imagenes.h"
 #include "untJugador.h"
 
 #include <QAccessible>
@@ -425,6 +427,25 @@ private slots:
         QCOMPARE(dialogo.lblTitulo->font().pixelSize(), qRound(29 * 0.8));
         QCOMPARE(segundo->zonaImagen().width(), segundo->zonaImagen().height());
         QVERIFY(segundo->rect().contains(segundo->zonaImagen()));
+    }
+
+    // Every animal is compiled in and draws something, and an unknown id falls back.
+    void cadaAnimalTieneSuDibujo()
+    {
+        QSet<QString> ids;
+        for (const Animal& animal : Animales()) {
+            QVERIFY2(!ids.contains(animal.id), qPrintable(animal.id));
+            ids.insert(animal.id);
+            QVERIFY(!animal.nombre.isEmpty());
+            const QImage dibujo = imagenes::DibujoSvg(RutaAnimal(animal.id), QSize(64, 64), 1);
+            QVERIFY2(!dibujo.isNull(), qPrintable(animal.id));
+            // Opaque in the middle, transparent in a corner: a picture, not a blank square.
+            QCOMPARE(dibujo.pixelColor(32, 40).alpha(), 255);
+            QCOMPARE(dibujo.pixelColor(0, 0).alpha(), 0);
+        }
+        QVERIFY(ids.size() >= 12);
+        QCOMPARE(AnimalDeId("dragon").id, Animales().front().id);
+        QCOMPARE(RutaAnimal("../x"), RutaAnimal(Animales().front().id));
     }
 
     void nombresParaElLectorDePantalla()
