@@ -349,6 +349,28 @@ private slots:
         QCOMPARE(dialogo->eleccion().nuevo, Jugador({"Sofía", "leon"}));
     }
 
+    void conElRatonTambien()
+    {
+        const auto dialogo = Abierto({});
+        QVERIFY(dialogo);
+        QTest::mouseClick(dialogo->btnNuevo, Qt::LeftButton);
+        // Clicks reach each control where it shows, not a panel laid over it.
+        const auto clic = [&](QWidget* control) {
+            const QPoint enDialogo = control->mapTo(dialogo.get(), control->rect().center());
+            QWidget* debajo = dialogo->childAt(enDialogo);
+            QTest::mouseClick(debajo, Qt::LeftButton, {},
+                              debajo->mapFrom(dialogo.get(), enDialogo));
+        };
+        clic(dialogo->findChild<BotonAnimal*>("btnAnimal_rana"));
+        QVERIFY(dialogo->findChild<BotonAnimal*>("btnAnimal_rana")->isChecked());
+        clic(dialogo->txtNombre);
+        QCOMPARE(Enfocado(*dialogo), "txtNombre");
+        Escribir(dialogo->txtNombre, "Tomás");
+        clic(dialogo->btnListo);
+        QCOMPARE(dialogo->result(), int(QDialog::Accepted));
+        QCOMPARE(dialogo->eleccion().nuevo, Jugador({"Tomás", "rana"}));
+    }
+
     void escapeEnElNinoNuevoVuelveALaLista()
     {
         const auto dialogo = Abierto(Ninos(2));

@@ -209,12 +209,15 @@ TfrmJugador::TfrmJugador(QWidget* dueno, const QList<Jugador>& jugadores)
                           QRect(kMargen, 146, 672, 28), 18, "lblAnimal");
     pnlAnimales_ = new QWidget(pnlNuevo);
     pnlAnimales_->setObjectName("pnlAnimales");
-    pnlAnimales_->setGeometry(QRect(QPoint(0, 0), kTamano));
+    // Only over the animals: the name's box above must still take clicks.
+    const QRect zonaAnimales = ZonaAnimal(0).united(ZonaAnimal(int(Animales().size()) - 1));
+    pnlAnimales_->setGeometry(zonaAnimales);
     const QString libre = AnimalLibre(jugadores_);
     const QList<Animal>& animales = Animales();
     for (int i = 0; i < animales.size(); ++i) {
         BotonAnimal* boton =
-            Tarjeta(animales[i].nombre, animales[i].id, pnlAnimales_, ZonaAnimal(i), nullptr, 14);
+            Tarjeta(animales[i].nombre, animales[i].id, pnlAnimales_,
+                    ZonaAnimal(i).translated(-zonaAnimales.topLeft()), nullptr, 14);
         boton->setObjectName(QStringLiteral("btnAnimal_%1").arg(animales[i].id));
         // One animal is always chosen: the buttons of one parent exclude each other.
         boton->setCheckable(true);
