@@ -13,8 +13,11 @@ const QStringList kTeclados{QStringLiteral("espana"), QStringLiteral("latinoamer
 const QStringList kSonidos{QStringLiteral("todos"), QStringLiteral("errores"),
                            QStringLiteral("ninguno")};
 // The options that take a value.
-const QStringList kConValor{QStringLiteral("teclado"), QStringLiteral("sonido"),
-                            QStringLiteral("palabras")};
+const QStringList kModos{QStringLiteral("camino"), QStringLiteral("libre")};
+const QStringList kConValor{QStringLiteral("teclado"),  QStringLiteral("sonido"),
+                            QStringLiteral("palabras"), QStringLiteral("datos"),
+                            QStringLiteral("jugador"),  QStringLiteral("exportar"),
+                            QStringLiteral("modo")};
 
 QString Ayuda()
 {
@@ -33,6 +36,15 @@ QString Ayuda()
                           "                            todos). F6 los cambia durante el juego.\n"
                           "  --voz                     Dice en voz alta cada palabra nueva. F7 la "
                           "repite.\n"
+                          "  --datos=<carpeta>         Guarda el progreso de los niños en esa "
+                          "carpeta\n"
+                          "                            (por ejemplo, una carpeta compartida o "
+                          "un USB).\n"
+                          "  --jugador=<nombre>        Juega como ese niño, sin preguntar "
+                          "quién juega.\n"
+                          "  --modo=<modo>             camino (el nivel de Mi camino) o libre.\n"
+                          "  --exportar=<archivo.csv>  Escribe las partidas de todos los niños "
+                          "y termina.\n"
                           "  --palabras=<archivo>      Juega con una lista de palabras propia "
                           "(.txt o .csv,\n"
                           "                            una palabra o varias por línea).\n"
@@ -85,6 +97,8 @@ LineaComandos Rechazo(const QCommandLineParser& analizador, const QStringList& a
             return Error(QStringLiteral("falta el nivel de sonido tras «%1»").arg(escrito));
         if (nombre == QLatin1String("palabras") && !conValor && i == argumentos.size() - 1)
             return Error(QStringLiteral("falta el archivo tras «%1»").arg(escrito));
+        if (llevaValor && !conValor && i == argumentos.size() - 1)
+            return Error(QStringLiteral("falta el valor tras «%1»").arg(escrito));
         if (!llevaValor && conValor)
             return Error(QStringLiteral("la opción «%1» no lleva valor").arg(escrito));
     }
@@ -105,7 +119,14 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
     const QCommandLineOption voz(QStringLiteral("voz"));
     const QCommandLineOption palabras(QStringLiteral("palabras"), QString(),
                                       QStringLiteral("archivo"));
-    analizador.addOptions({ayuda, version, teclado, sonido, voz, palabras});
+    const QCommandLineOption datos(QStringLiteral("datos"), QString(), QStringLiteral("carpeta"));
+    const QCommandLineOption jugador(QStringLiteral("jugador"), QString(),
+                                     QStringLiteral("nombre"));
+    const QCommandLineOption exportar(QStringLiteral("exportar"), QString(),
+                                      QStringLiteral("archivo"));
+    const QCommandLineOption modo(QStringLiteral("modo"), QString(), QStringLiteral("modo"));
+    analizador.addOptions(
+        {ayuda, version, teclado, sonido, voz, palabras, datos, jugador, exportar, modo});
     if (!analizador.parse(argumentos))
         return Rechazo(analizador, argumentos);
 
@@ -132,6 +153,17 @@ LineaComandos AnalizarLineaComandos(const QStringList& argumentos)
     linea.voz = analizador.isSet(voz);
     if (analizador.isSet(palabras))
         linea.palabras = analizador.value(palabras);
+    linea.datos = analizador.value(datos);
+    if (analizador.isSet(jugador))
+        linea.jugador = analizador.value(jugador);
+    if (analizador.isSet(exportar))
+        linea.exportar = analizador.value(exportar);
+    if (analizador.isSet(modo)) {
+        const QString valor = analizador.value(modo);
+        if (!kModos.contains(valor))
+            return Error(QStringLiteral("modo desconocido «%1» (camino o libre)").arg(valor));
+        linea.modo = valor;
+    }
     if (analizador.isSet(ayuda) || analizador.isSet(version)) {
         linea.jugar = false;
         linea.salida =

@@ -20,6 +20,10 @@ struct LineaComandos {
     std::optional<QString> sonido;   // "todos", "errores" or "ninguno", when given
     bool voz = false;                // --voz: each new word is spoken
     std::optional<QString> palabras; // the file of --palabras, when given
+    QString datos;                   // --datos: the folder of the children's progress
+    std::optional<QString> jugador;  // --jugador: the child who plays
+    std::optional<QString> exportar; // --exportar: write the progress there and end
+    std::optional<QString> modo;     // "camino" or "libre", when given
 };
 
 // `argumentos` begins with the program's path, as QCoreApplication::arguments() does.

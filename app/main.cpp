@@ -2,6 +2,7 @@
 #include "DistribucionTeclado.h"
 #include "Imagenes.h"
 #include "LineaComandos.h"
+#include "SesionJugador.h"
 #include "untPrincipal.h"
 
 #include <QApplication>
@@ -136,6 +137,14 @@ int main(int argc, char* argv[])
     Escribir(stderr, linea.error);
     if (!linea.jugar)
         return linea.codigo;
+    if (linea.exportar) {
+        const QString error = ExportarProgreso(linea.datos, *linea.exportar);
+        if (!error.isEmpty()) {
+            Escribir(stderr, QStringLiteral("teclarina: ") + error + u'\n');
+            return 2;
+        }
+        return 0;
+    }
     // The command line has already refused any other value than the two layouts' names.
     const std::optional<motor::Distribucion> teclado =
         linea.teclado ? motor::DistribucionDeNombre(linea.teclado->toStdString()) : std::nullopt;
@@ -160,6 +169,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(Icono());
     TfrmPrincipal ventana;
     ventana.FijarDistribucion(distribucion);
+    ventana.FijarJugador(linea.datos, linea.jugador, linea.modo);
     if (linea.sonido || linea.voz)
         ventana.FijarSonido(
             motor::NivelSonidoDeNombre(linea.sonido.value_or(QString()).toStdString())

@@ -57,13 +57,10 @@ void PintarAnilloFoco(QPainter& pintor, const QRectF& marco, qreal redondeo, qre
     pintor.restore();
 }
 
-namespace {
-constexpr QSize kTamanoDialogo{651, 321};
-} // namespace
-
-PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona)
+PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona,
+                                QSize tamano)
 {
-    dialogo.setFixedSize(kTamanoDialogo);
+    dialogo.setFixedSize(tamano);
     auto* fondo = new PanelDegradado(&dialogo);
     fondo->setObjectName("AdvSmoothPanel1");
     fondo->setGeometry(dialogo.rect());
@@ -71,7 +68,7 @@ PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const Q
     return fondo;
 }
 
-void AjustarDialogo(QDialog& dialogo)
+void AjustarDialogo(QDialog& dialogo, QSize tamano)
 {
     const QWidget* dueno = dialogo.parentWidget() ? dialogo.parentWidget()->window() : nullptr;
     QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen();
@@ -79,7 +76,7 @@ void AjustarDialogo(QDialog& dialogo)
         return;
     const QRect area =
         dueno && dueno->isFullScreen() ? pantalla->geometry() : pantalla->availableGeometry();
-    const AjusteVentana ajuste = AjusteDeDialogo(kTamanoDialogo, escala::Factor(dueno), area);
+    const AjusteVentana ajuste = AjusteDeDialogo(tamano, escala::Factor(dueno), area);
     escala::Aplicar(&dialogo, ajuste.factor);
     dialogo.setFixedSize(ajuste.cliente.size());
     dialogo.move(ajuste.cliente.topLeft());

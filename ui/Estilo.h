@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -49,14 +50,20 @@ void PintarPlacaControl(QPainter& pintor, const QRectF& marco, bool foco, qreal 
 // every scale.
 void PintarAnilloFoco(QPainter& pintor, const QRectF& marco, qreal redondeo, qreal factor);
 
-// Makes `dialogo` one of the game's 651 × 321 borderless dialogs and gives it its
-// background panel with `imagen` drawn at `zona`. Its controls are then laid out in
-// design pixels, and AjustarDialogo fits the whole to the screen.
-PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona);
+// The design size of the game's dialogs; the player windows are larger.
+inline constexpr QSize kTamanoDialogo{651, 321};
 
-// Scales `dialogo` by its owner's factor (less where the work area is smaller) and
-// centres it on the work area of the owner's screen (the whole screen in full screen).
-void AjustarDialogo(QDialog& dialogo);
+// Makes `dialogo` one of the game's borderless dialogs, `tamano` in design pixels, and
+// gives it its background panel with `imagen` (none when empty) drawn at `zona`. Its
+// controls are then laid out in design pixels, and AjustarDialogo fits the whole to the
+// screen.
+PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona,
+                                QSize tamano = kTamanoDialogo);
+
+// Scales `dialogo`, designed at `tamano`, by its owner's factor (less where the work area
+// is smaller) and centres it on the work area of the owner's screen (the whole screen in
+// full screen).
+void AjustarDialogo(QDialog& dialogo, QSize tamano = kTamanoDialogo);
 
 // Maps the Windows faces the layouts name to installed look-alikes, once at start-up;
 // on Windows the real faces win.

@@ -148,6 +148,10 @@ private slots:
             << "nivel de sonido desconocido «alto» (todos, errores o ninguno)";
         QTest::newRow("sound without a level")
             << QStringList{"--sonido"} << "falta el nivel de sonido tras «--sonido»";
+        QTest::newRow("unknown mode")
+            << QStringList{"--modo=rapido"} << "modo desconocido «rapido» (camino o libre)";
+        QTest::newRow("player without a name")
+            << QStringList{"--jugador"} << "falta el valor tras «--jugador»";
         QTest::newRow("a value to --voz")
             << QStringList{"--voz=si"} << "la opción «--voz» no lleva valor";
     }

@@ -6,7 +6,9 @@
 #include "ImagenSvg.h"
 #include "PanelDegradado.h"
 #include "untConfiguracion.h"
+#include "untJugador.h"
 #include "untPrincipal.h"
+#include "untProgreso.h"
 
 #include <QPaintEvent>
 #include <QScreen>
@@ -132,6 +134,30 @@ private slots:
         QVERIFY(ventana->screen()->availableGeometry().contains(zonaDialogo));
         QCOMPARE(zonaDialogo.center(), ventana->screen()->availableGeometry().center());
         QCOMPARE(ventana->Image4->toolTip(), QStringLiteral("Configuración (F2)"));
+    }
+
+    // The player windows are taller than the other dialogs: on this screen they shrink
+    // below the game's own factor to fit the work area.
+    void thePlayerWindowsFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("cual");
+        QTest::newRow("¿Quién juega?") << "jugador";
+        QTest::newRow("Mi progreso") << "progreso";
+    }
+    void thePlayerWindowsFitTheScreen()
+    {
+        QFETCH(QString, cual);
+        std::unique_ptr<QDialog> dialogo;
+        if (cual == "jugador")
+            dialogo = std::make_unique<TfrmJugador>(ventana.get(), QList<Jugador>{{"Ana", "gato"}});
+        else
+            dialogo = std::make_unique<TfrmProgreso>(ventana.get(), DatosProgreso{});
+        dialogo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+        const QRect area = ventana->screen()->availableGeometry();
+        QVERIFY(escala::Factor(dialogo.get()) <= ventana->factorEscala());
+        QVERIFY(area.contains(dialogo->frameGeometry()));
+        QCOMPARE(dialogo->frameGeometry().center(), area.center());
     }
 
     void functionKeysNeverReachTheGame()

@@ -12,6 +12,17 @@ constexpr int kLadoTecla = 26;
 constexpr int kSeparacion = 6;
 } // namespace
 
+std::optional<TeclaRepaso> TeclaParaRepasar(std::string_view nombre,
+                                            motor::Distribucion distribucion)
+{
+    const motor::Tecla* tecla = motor::BuscarTecla(nombre, distribucion);
+    if (tecla == nullptr)
+        return std::nullopt;
+    const auto tinta = motor::TintaTecla(tecla->id);
+    return TeclaRepaso{QString::fromUtf8(tecla->leyenda.data(), qsizetype(tecla->leyenda.size())),
+                       estilo::Qt(tinta.value_or(motor::kColorTeclaDefecto))};
+}
+
 TeclasRepaso::TeclasRepaso(QWidget* padre) : QWidget(padre)
 {
     setFont(estilo::FuentePixeles("Segoe UI", 14));

@@ -4,7 +4,6 @@
 #include "BotonBrillante.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
-#include "Teclado.h"
 #include "TeclasRepaso.h"
 #include "TextoResumen.h"
 
@@ -103,12 +102,8 @@ void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resume
     dialogo.lblResumen->setText(QString::fromUtf8(linea.data(), qsizetype(linea.size())));
     QList<TeclaRepaso> teclas;
     for (const std::string_view nombre : resumen.teclasFalladas) {
-        const motor::Tecla* tecla = motor::BuscarTecla(nombre, distribucion);
-        if (tecla == nullptr)
-            continue;
-        const auto tinta = motor::TintaTecla(tecla->id);
-        teclas.append({QString::fromUtf8(tecla->leyenda.data(), qsizetype(tecla->leyenda.size())),
-                       estilo::Qt(tinta.value_or(motor::kColorTeclaDefecto))});
+        if (const auto tecla = TeclaParaRepasar(nombre, distribucion))
+            teclas.append(*tecla);
     }
     dialogo.teclasRepaso->FijarTeclas(teclas);
 }

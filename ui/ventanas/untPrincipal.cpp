@@ -11,6 +11,8 @@
 #include "Pista.h"
 #include "PistaTeclado.h"
 #include "ServicioSonido.h"
+#include "SesionCamino.h"
+#include "SesionJugador.h"
 #include "TextoResumen.h"
 #include "VigiaDialogo.h"
 #include "untConfiguracion.h"
@@ -90,6 +92,13 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     Image4->setToolTip(QStringLiteral("Configuración (F2)"));
     connect(Image4, &ImagenSvg::pulsada, this, &TfrmPrincipal::Image4Click);
 
+    Image5 = new ImagenSvg(":/imagenes/camino.svg", fondo);
+    Image5->setObjectName("Image5");
+    Image5->setGeometry(770, 3, 51, 51);
+    Image5->setCursor(Qt::PointingHandCursor);
+    Image5->setToolTip(QStringLiteral("Mi camino (F3)"));
+    connect(Image5, &ImagenSvg::pulsada, this, &TfrmPrincipal::AbrirCamino);
+
     pbBar = new BarraProgreso(motor::kMaximoProgreso, fondo);
     pbBar->setObjectName("pbBar");
     pbBar->setGeometry(1, 317, 879, 7);
@@ -123,6 +132,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
 
     connect(barraEstado, &BarraEstado::sonidoPulsado, this, &TfrmPrincipal::CambiarNivelSonido);
+    connect(barraEstado, &BarraEstado::jugadorPulsado, this, &TfrmPrincipal::CambiarJugador);
     fondo->installEventFilter(this);
 
     // Key preview: the window sees every typed character before the focused control.
@@ -136,8 +146,11 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
 
 TfrmPrincipal::~TfrmPrincipal()
 {
+    camino_.reset();
     if (sonidoPartida_)
         motor_->Desuscribir(*sonidoPartida_);
+    if (sesionJugador_)
+        motor_->Desuscribir(*sesionJugador_);
 }
 
 void TfrmPrincipal::FijarSonido(motor::NivelSonido nivel, bool voz)
@@ -154,6 +167,7 @@ void TfrmPrincipal::FijarSonido(motor::NivelSonido nivel, bool voz)
 void TfrmPrincipal::CambiarNivelSonido()
 {
     FijarSonido(motor::SiguienteNivel(nivelSonido_), voz_);
+    GuardarAjustesJugador();
 }
 
 void TfrmPrincipal::RepetirPalabra()
@@ -168,6 +182,7 @@ void TfrmPrincipal::RepetirPalabra()
 void TfrmPrincipal::DespuesDelPrimerCuadro()
 {
     AbrirSonido();
+    AbrirJugador();
     if (alPintarse_)
         std::exchange(alPintarse_, {})();
 }
@@ -394,9 +409,16 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
                 Image4Click();
             return true;
         }
-        if (tecla->key() == Qt::Key_F6 || tecla->key() == Qt::Key_F7) {
-            if (!tecla->isAutoRepeat())
-                tecla->key() == Qt::Key_F6 ? CambiarNivelSonido() : RepetirPalabra();
+        if (tecla->key() >= Qt::Key_F3 && tecla->key() <= Qt::Key_F7) {
+            if (!tecla->isAutoRepeat()) {
+                switch (tecla->key()) {
+                case Qt::Key_F3: AbrirCamino(); break;
+                case Qt::Key_F4: AbrirProgreso(); break;
+                case Qt::Key_F5: CambiarJugador(); break;
+                case Qt::Key_F6: CambiarNivelSonido(); break;
+                default: RepetirPalabra(); break;
+                }
+            }
             return true;
         }
         if (tecla->key() == Qt::Key_F11) {
@@ -452,6 +474,8 @@ void TfrmPrincipal::NombrarParaLectores()
 {
     Image4->setAccessibleName(QStringLiteral("Configuración"));
     accesibilidad::Atajo(*Image4, QStringLiteral("F2"));
+    Image5->setAccessibleName(QStringLiteral("Mi camino"));
+    accesibilidad::Atajo(*Image5, QStringLiteral("F3"));
     pbBar->setAccessibleName(QStringLiteral("Progreso de la partida"));
     for (const char* nombre : {"Image1", "Image2", "Image3"})
         accesibilidad::Decorativo(*fondo_->findChild<QWidget*>(nombre));
@@ -520,12 +544,21 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
         const auto dialogo = std::make_unique<TfrmMensaje>(this);
         atenuado->Sostener(*dialogo);
         VigiaDialogo vigia(*dialogo, *this);
-        EstablecerMensaje(*dialogo, QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+        // A course game that won its level says so instead of a congratulation.
+        std::string mensaje = texto;
+        if (camino_) {
+            GuardarCamino();
+            if (camino_->textoNivelSuperado())
+                mensaje = *camino_->textoNivelSuperado();
+        }
+        EstablecerMensaje(*dialogo, QString::fromUtf8(mensaje.data(), qsizetype(mensaje.size())));
         EstablecerResumen(*dialogo, motor_->Resumen(), motor_->distribucion());
         otraVez = dialogo->exec() == QDialog::Accepted;
-        if (otraVez)
+        if (otraVez) {
             motor_->EmpezarPartida();
-        else
+            if (camino_ && sesionJugador_)
+                sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
+        } else
             close();
     }
     if (otraVez)
@@ -549,7 +582,12 @@ void TfrmPrincipal::Image4Click()
         ajustes.maxLetras = dialogo->posicionTamano();
         ajustes.sinTildes = dialogo->sinTildes();
         UsarLista(dialogo->listaElegida());
+        // The gear's settings are the free game's: the course is left.
+        camino_.reset();
+        if (sesionJugador_)
+            sesionJugador_->FijarModo(progreso::Modo::Libre, 0);
         motor_->SeleccionarPalabras();
+        GuardarAjustesJugador();
         if (vigia.duenoPerdido()) {
             close();
             return;

@@ -24,8 +24,13 @@ class EtiquetaMarcado;
 class ImagenSvg;
 class PanelDegradado;
 class PistaTeclado;
+class QDialog;
 class QScreen;
 class ServicioSonido;
+class SesionJugador;
+namespace motor {
+class SesionCamino;
+}
 
 class TfrmPrincipal : public QWidget, private motor::VistaPractica {
     Q_OBJECT
@@ -56,6 +61,18 @@ public:
     BarraEstado* barraEstado = nullptr;
     PistaTeclado* pista = nullptr;
     QTimer Timer1;
+
+    // Where the children's progress is kept, who plays and how, before the window is shown
+    // (--datos, --jugador, --modo); the file is opened once the game is on screen.
+    void FijarJugador(const QString& carpetaDatos, const std::optional<QString>& jugador,
+                      const std::optional<QString>& modo);
+    // F3: "Mi camino". F4: "Mi progreso". F5: "Cambiar de jugador".
+    void AbrirCamino();
+    void AbrirProgreso();
+    void CambiarJugador();
+    const SesionJugador* sesionJugador() const { return sesionJugador_.get(); }
+    const motor::SesionCamino* camino() const { return camino_.get(); }
+    ImagenSvg* Image5 = nullptr; // "Mi camino", beside the gear
 
     // Sound level and spoken words, before the window is shown (the command line's choice).
     void FijarSonido(motor::NivelSonido nivel, bool voz);
@@ -88,6 +105,17 @@ private:
     // What waits for the first frame to be on screen: sound and voice.
     void DespuesDelPrimerCuadro();
     void AbrirSonido();
+    void AbrirJugador();
+    // Shows `dialogo` modally over the dimmed game, keys held back from the game meanwhile;
+    // false when the window itself was destroyed while it was up (it is then closing).
+    bool MostrarSobreJuego(QDialog& dialogo);
+    void PreguntarJugador();
+    void ElegirJugador(const QString& nombre, const QString& animal);
+    void AplicarAjustesJugador();
+    void GuardarAjustesJugador();
+    // A course game on `nivel`, or on the child's open level.
+    void JugarCamino(std::optional<int> nivel);
+    void GuardarCamino();
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
@@ -131,7 +159,12 @@ private:
     bool voz_ = false;
     std::unique_ptr<ServicioSonido> servicioSonido_;
     std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
-    int numeroNombrado_ = 0;         // and its number in the game
+    QString carpetaDatos_;
+    std::optional<QString> jugadorPedido_;
+    std::optional<QString> modoPedido_;
+    std::unique_ptr<SesionJugador> sesionJugador_;
+    std::unique_ptr<motor::SesionCamino> camino_;
+    int numeroNombrado_ = 0; // and its number in the game
     listas::AlmacenListasSesion almacenListas_;
     QString listaEnJuego_;
     std::function<void()> alPintarse_; // the preview of a list given at start, until painted

@@ -1,0 +1,212 @@
+// The main window's side of who plays: choosing the child, their saved settings, "Mi
+// progreso", "Mi camino" and the course's games. Kept apart from the typing itself, which
+// untPrincipal.cpp holds.
+#include "untPrincipal.h"
+
+#include "BarraEstado.h"
+#include "ImagenSvg.h"
+#include "PistaTeclado.h"
+#include "SesionCamino.h"
+#include "SesionJugador.h"
+#include "VigiaDialogo.h"
+#include "untCamino.h"
+#include "untFormTransparencia.h"
+#include "untJugador.h"
+#include "untProgreso.h"
+
+#include <QFileDialog>
+#include <QScopedValueRollback>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kLetra = QStringLiteral("letra");
+const QString kMaxLetras = QStringLiteral("max_letras");
+const QString kSinTildes = QStringLiteral("sin_tildes");
+const QString kSonido = QStringLiteral("sonido");
+const QString kVoz = QStringLiteral("voz");
+const QStringList kNivelesSonido{QStringLiteral("todos"), QStringLiteral("errores"),
+                                 QStringLiteral("ninguno")};
+
+} // namespace
+
+void TfrmPrincipal::FijarJugador(const QString& carpetaDatos, const std::optional<QString>& jugador,
+                                 const std::optional<QString>& modo)
+{
+    carpetaDatos_ = carpetaDatos;
+    jugadorPedido_ = jugador;
+    modoPedido_ = modo;
+}
+
+bool TfrmPrincipal::MostrarSobreJuego(QDialog& dialogo)
+{
+    const QScopedValueRollback abierto(dialogoAbierto_, true);
+    pista->Detener();
+    {
+        const auto atenuado = std::make_unique<TfrmTransparencia>(this);
+        atenuado->show();
+        atenuado->Sostener(dialogo);
+        VigiaDialogo vigia(dialogo, *this);
+        dialogo.exec();
+        if (vigia.duenoPerdido()) {
+            close();
+            return false;
+        }
+    }
+    RecuperarTeclado();
+    return true;
+}
+
+// Once the game is on screen: the child named on the command line, or the question when
+// children have been saved before; a machine where nobody was ever saved plays as today.
+void TfrmPrincipal::AbrirJugador()
+{
+    QPointer<BarraEstado> barra = barraEstado;
+    sesionJugador_ = std::make_unique<SesionJugador>(carpetaDatos_, [barra](const QString& aviso) {
+        if (barra)
+            barra->FijarAviso(aviso);
+    });
+    sesionJugador_->FijarDistribucion(motor_->distribucion());
+    motor_->Suscribir(*sesionJugador_);
+    if (jugadorPedido_)
+        ElegirJugador(*jugadorPedido_, QString());
+    else if (!sesionJugador_->Perfiles().isEmpty())
+        PreguntarJugador();
+    if (modoPedido_ == QLatin1String("camino"))
+        JugarCamino(std::nullopt);
+}
+
+void TfrmPrincipal::CambiarJugador()
+{
+    if (sesionJugador_)
+        PreguntarJugador();
+}
+
+void TfrmPrincipal::PreguntarJugador()
+{
+    const QList<progreso::Perfil> perfiles = sesionJugador_->Perfiles();
+    QList<Jugador> jugadores;
+    for (const progreso::Perfil& perfil : perfiles)
+        jugadores.append({perfil.nombre, perfil.animal});
+    TfrmJugador dialogo(this, jugadores);
+    if (!MostrarSobreJuego(dialogo))
+        return;
+    const EleccionJugador& eleccion = dialogo.eleccion();
+    switch (eleccion.tipo) {
+    case EleccionJugador::Tipo::Guardado:
+        if (eleccion.indice >= 0 && eleccion.indice < perfiles.size())
+            ElegirJugador(perfiles[eleccion.indice].nombre, QString());
+        break;
+    case EleccionJugador::Tipo::Nuevo:
+        ElegirJugador(eleccion.nuevo.nombre, eleccion.nuevo.animal);
+        break;
+    case EleccionJugador::Tipo::Invitado:
+        // A guest plays as today: nothing of theirs is written.
+        sesionJugador_->ElegirInvitado();
+        barraEstado->FijarJugador(QString());
+        break;
+    }
+}
+
+void TfrmPrincipal::ElegirJugador(const QString& nombre, const QString& animal)
+{
+    if (!sesionJugador_->Elegir(nombre, animal)) {
+        barraEstado->FijarJugador(QString());
+        return;
+    }
+    barraEstado->FijarJugador(sesionJugador_->perfil()->nombre);
+    AplicarAjustesJugador();
+    if (camino_)
+        JugarCamino(std::nullopt);
+    else
+        motor_->SeleccionarPalabras();
+}
+
+// The child's own settings, as they left them; what they never set stays as it is.
+void TfrmPrincipal::AplicarAjustesJugador()
+{
+    const QMap<QString, QString> ajustes = sesionJugador_->Ajustes();
+    motor::AjustesPractica& practica = motor_->ajustes();
+    if (ajustes.contains(kLetra))
+        practica.letraFiltro = ajustes.value(kLetra).toStdString();
+    if (ajustes.contains(kMaxLetras))
+        practica.maxLetras = std::clamp(ajustes.value(kMaxLetras).toInt(), 1, 16);
+    if (ajustes.contains(kSinTildes))
+        practica.sinTildes = ajustes.value(kSinTildes) == QLatin1String("1");
+    motor::NivelSonido nivel = nivelSonido_;
+    if (const auto guardado = motor::NivelSonidoDeNombre(ajustes.value(kSonido).toStdString()))
+        nivel = *guardado;
+    FijarSonido(nivel, ajustes.contains(kVoz) ? ajustes.value(kVoz) == QLatin1String("1") : voz_);
+}
+
+void TfrmPrincipal::GuardarAjustesJugador()
+{
+    if (!sesionJugador_ || !sesionJugador_->perfil())
+        return;
+    const motor::AjustesPractica& practica = motor_->ajustes();
+    sesionJugador_->GuardarAjuste(kLetra, QString::fromStdString(practica.letraFiltro));
+    sesionJugador_->GuardarAjuste(kMaxLetras, QString::number(practica.maxLetras));
+    sesionJugador_->GuardarAjuste(kSinTildes, practica.sinTildes ? "1" : "0");
+    sesionJugador_->GuardarAjuste(kSonido, kNivelesSonido[int(nivelSonido_)]);
+    sesionJugador_->GuardarAjuste(kVoz, voz_ ? "1" : "0");
+}
+
+void TfrmPrincipal::AbrirProgreso()
+{
+    if (!sesionJugador_ || !sesionJugador_->perfil()) {
+        barraEstado->FijarAviso(
+            QStringLiteral("Elige quién juega (F5) para guardar y ver tu progreso"));
+        return;
+    }
+    TfrmProgreso dialogo(this, sesionJugador_->Progreso(), motor_->distribucion());
+    connect(&dialogo, &TfrmProgreso::exportar, this, [this, &dialogo] {
+        const QString archivo = QFileDialog::getSaveFileName(
+            &dialogo, QStringLiteral("Exportar el progreso"),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                QStringLiteral("/progreso.csv"),
+            QStringLiteral("Hoja de cálculo CSV (*.csv)"));
+        if (archivo.isEmpty())
+            return;
+        const QString error = sesionJugador_->Exportar(archivo);
+        barraEstado->FijarAviso(error.isEmpty() ? QStringLiteral("Progreso exportado") : error);
+    });
+    MostrarSobreJuego(dialogo);
+}
+
+void TfrmPrincipal::AbrirCamino()
+{
+    const motor::ProgresoCamino progreso =
+        camino_ ? camino_->progreso()
+                : (sesionJugador_ ? sesionJugador_->ProgresoCamino() : motor::ProgresoCamino{});
+    TfrmCamino dialogo(this, progreso.nivelAbierto);
+    if (!MostrarSobreJuego(dialogo))
+        return;
+    if (const std::optional<int> nivel = dialogo.nivelElegido())
+        JugarCamino(nivel);
+}
+
+void TfrmPrincipal::JugarCamino(std::optional<int> nivel)
+{
+    if (!camino_ || !nivel) {
+        // The child's records, or a guest's fresh path kept for this run only.
+        const motor::ProgresoCamino progreso =
+            sesionJugador_ && sesionJugador_->perfil()
+                ? sesionJugador_->ProgresoCamino()
+                : (camino_ ? camino_->progreso() : motor::ProgresoCamino{});
+        camino_.reset();
+        camino_ = std::make_unique<motor::SesionCamino>(*motor_, progreso);
+    }
+    if (nivel)
+        camino_->Jugar(*nivel);
+    else
+        camino_->JugarNivelActual();
+    if (sesionJugador_)
+        sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
+    MostrarProgreso();
+}
+
+void TfrmPrincipal::GuardarCamino()
+{
+    if (camino_ && sesionJugador_)
+        sesionJugador_->GuardarProgresoCamino(camino_->progreso());
+}
