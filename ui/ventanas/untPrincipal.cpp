@@ -553,8 +553,12 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
         }
         EstablecerMensaje(*dialogo, QString::fromUtf8(mensaje.data(), qsizetype(mensaje.size())));
         EstablecerResumen(*dialogo, motor_->Resumen(), motor_->distribucion());
-        otraVez = dialogo->exec() == QDialog::Accepted;
-        if (otraVez) {
+        const int respuesta = dialogo->exec();
+        const bool practicar = respuesta == TfrmMensaje::kPracticar;
+        otraVez = respuesta == QDialog::Accepted || practicar;
+        if (practicar) {
+            PracticarTeclas(motor_->Resumen().teclasFalladas);
+        } else if (otraVez) {
             motor_->EmpezarPartida();
             if (camino_ && sesionJugador_)
                 sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());

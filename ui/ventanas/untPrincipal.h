@@ -116,6 +116,8 @@ private:
     // A course game on `nivel`, or on the child's open level.
     void JugarCamino(std::optional<int> nivel);
     void GuardarCamino();
+    // "Practicar estas teclas": a course game on the open level, its words chosen for them.
+    void PracticarTeclas(const std::vector<std::string_view>& teclas);
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits

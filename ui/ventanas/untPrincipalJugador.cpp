@@ -210,3 +210,16 @@ void TfrmPrincipal::GuardarCamino()
     if (camino_ && sesionJugador_)
         sesionJugador_->GuardarProgresoCamino(camino_->progreso());
 }
+
+void TfrmPrincipal::PracticarTeclas(const std::vector<std::string_view>& teclas)
+{
+    // Copied first: they name keys of the game that is about to be replaced.
+    std::vector<std::string> nombres(teclas.begin(), teclas.end());
+    if (!camino_)
+        camino_ = std::make_unique<motor::SesionCamino>(
+            *motor_, sesionJugador_ && sesionJugador_->perfil() ? sesionJugador_->ProgresoCamino()
+                                                                : motor::ProgresoCamino{});
+    camino_->PracticarTeclas(std::move(nombres));
+    if (sesionJugador_)
+        sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
+}
