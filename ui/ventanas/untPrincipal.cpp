@@ -196,6 +196,13 @@ void TfrmPrincipal::AbrirSonido()
         if (barra && barra->TextoAviso().isEmpty())
             barra->FijarAviso(aviso);
     };
+    QPointer<TfrmPrincipal> ventana = this;
+    opciones.alSaberVoz = [ventana](bool hayVoz, const QString& motivo) {
+        if (!ventana)
+            return;
+        ventana->hayVoz_ = hayVoz;
+        ventana->motivoSinVoz_ = motivo;
+    };
     servicioSonido_ = CargarServicioSonido(opciones);
     if (!servicioSonido_)
         return;
@@ -580,7 +587,10 @@ void TfrmPrincipal::Image4Click()
             this, &almacenListas_, motor_->distribucion(), listaEnJuego_);
         atenuado->Sostener(*dialogo);
         VigiaDialogo vigia(*dialogo, *this);
+        dialogo->FijarVoz(voz_, hayVoz_, motivoSinVoz_);
         dialogo->exec();
+        if (hayVoz_)
+            FijarSonido(nivelSonido_, dialogo->voz());
         motor::AjustesPractica& ajustes = motor_->ajustes();
         ajustes.letraFiltro = dialogo->letraElegida().toStdString();
         ajustes.maxLetras = dialogo->posicionTamano();

@@ -159,6 +159,8 @@ private:
     bool primerCuadro_ = false;
     motor::NivelSonido nivelSonido_ = motor::NivelSonido::Todos;
     bool voz_ = false;
+    bool hayVoz_ = false;
+    QString motivoSinVoz_ = QStringLiteral("No hay una voz en español instalada");
     std::unique_ptr<ServicioSonido> servicioSonido_;
     std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
     QString carpetaDatos_;
