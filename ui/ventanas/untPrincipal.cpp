@@ -584,7 +584,7 @@ void TfrmPrincipal::Image4Click()
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmConfiguracion>(
-            this, &almacenListas_, motor_->distribucion(), listaEnJuego_);
+            this, &almacenListas(), motor_->distribucion(), listaEnJuego_);
         atenuado->Sostener(*dialogo);
         VigiaDialogo vigia(*dialogo, *this);
         dialogo->FijarVoz(voz_, hayVoz_, motivoSinVoz_);
@@ -612,7 +612,7 @@ void TfrmPrincipal::Image4Click()
 
 void TfrmPrincipal::UsarLista(const QString& ruta)
 {
-    const std::optional<listas::ListaGuardada> lista = almacenListas_.Buscar(ruta);
+    const std::optional<listas::ListaGuardada> lista = almacenListas().Buscar(ruta);
     listaEnJuego_ = lista ? ruta : QString();
     motor_->FijarLista(lista ? lista->palabras : std::vector<std::u32string>{});
 }
@@ -627,7 +627,7 @@ void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprob
             const auto atenuado = std::make_unique<TfrmTransparencia>(this);
             atenuado->show();
             std::unique_ptr<VigiaDialogo> vigia;
-            usada = ::OfrecerLista(this, almacenListas_, ruta, lista, [&](QDialog& previa) {
+            usada = ::OfrecerLista(this, almacenListas(), ruta, lista, [&](QDialog& previa) {
                 atenuado->Sostener(previa);
                 vigia = std::make_unique<VigiaDialogo>(previa, *this);
             });

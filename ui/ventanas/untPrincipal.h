@@ -50,7 +50,8 @@ public:
     // preview; on "Usar estas palabras" the list is kept and a game on it starts.
     void OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista);
     // The lists opened this session, and the file of the one in play (empty: the bank).
-    listas::AlmacenListas& almacenListas() { return almacenListas_; }
+    // The lists of the child playing, or this session's for a guest.
+    listas::AlmacenListas& almacenListas();
     const QString& listaEnJuego() const { return listaEnJuego_; }
 
     EtiquetaMarcado* lblTexto = nullptr;
@@ -170,6 +171,7 @@ private:
     std::unique_ptr<motor::SesionCamino> camino_;
     int numeroNombrado_ = 0; // and its number in the game
     listas::AlmacenListasSesion almacenListas_;
+    std::unique_ptr<listas::AlmacenListas> listasJugador_; // while a child plays
     QString listaEnJuego_;
     std::function<void()> alPintarse_; // the preview of a list given at start, until painted
 };
