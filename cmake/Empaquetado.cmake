@@ -36,8 +36,11 @@ elseif(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # The libraries come from the program itself; the fonts stand in for Arial and Tahoma.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+    # Plugins are loaded, not linked, so dpkg-shlibdeps cannot find them: the progress file's
+    # SQLite driver is needed, the speech engine's plugin and a Spanish voice are welcome.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        "qt6-wayland, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
     set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/JuegosDebian.cmake")
 endif()
 

@@ -11,6 +11,8 @@ SesionCamino::SesionCamino(MotorPractica& motor, ProgresoCamino progreso, Fuente
       confianza_(motor.distribucion())
 {
     progreso_.nivelAbierto = std::clamp(progreso_.nivelAbierto, 1, kNumeroNiveles + 1);
+    // Until told otherwise, the open level ("Practicar estas teclas" practises there).
+    nivel_ = std::min(progreso_.nivelAbierto, kNumeroNiveles);
     confianza_.Cargar(std::move(progreso_.teclas));
     progreso_.teclas.clear();
     // The records hear each key before the session hears the game's end.

@@ -69,6 +69,9 @@ private slots:
         QTest::newRow("engranaje") << "principal"
                                    << "Image4"
                                    << "Configuración" << boton;
+        QTest::newRow("Mi camino") << "principal"
+                                   << "Image5"
+                                   << "Mi camino" << boton;
         QTest::newRow("progreso") << "principal"
                                   << "pbBar"
                                   << "Progreso de la partida" << int(QAccessible::ProgressBar);
@@ -148,8 +151,8 @@ private slots:
             hijos << hijo->object()->objectName();
         }
         hijos.sort();
-        QCOMPARE(hijos,
-                 (QStringList{"AdvOfficeStatusBar1", "Image4", "lblTexto", "pbBar", "pnlBotones"}));
+        QCOMPARE(hijos, (QStringList{"AdvOfficeStatusBar1", "Image4", "Image5", "lblTexto", "pbBar",
+                                     "pnlBotones"}));
         QCOMPARE(panel->indexOfChild(Interfaz(ventana, "panel7")), -1);
         QCOMPARE(Interfaz(ventana, "Image1")->role(), QAccessible::Graphic);
     }
@@ -164,6 +167,9 @@ private slots:
         QTest::newRow("engranaje") << "principal"
                                    << "Image4"
                                    << "F2";
+        QTest::newRow("Mi camino") << "principal"
+                                   << "Image5"
+                                   << "F3";
         QTest::newRow("Empezar otra vez") << "mensaje"
                                           << "AdvGlowButton1"
                                           << "Alt+E";

@@ -312,6 +312,41 @@ private slots:
         QCOMPARE(dialogo.sinTildes(), true);
     }
 
+    // "Decir la palabra" can be ticked only where a Spanish voice speaks; otherwise the box
+    // is disabled, skipped by Tab, and the reason is written beside it.
+    void decirLaPalabraSoloConVozEspanola_data()
+    {
+        QTest::addColumn<bool>("activa");
+        QTest::addColumn<bool>("hayVoz");
+        QTest::addColumn<bool>("marcada");
+        QTest::newRow("voice on") << true << true << true;
+        QTest::newRow("voice off") << false << true << false;
+        QTest::newRow("no Spanish voice") << true << false << false;
+    }
+    void decirLaPalabraSoloConVozEspanola()
+    {
+        QFETCH(bool, activa);
+        QFETCH(bool, hayVoz);
+        QFETCH(bool, marcada);
+        const QString motivo = QStringLiteral("No hay una voz en español instalada");
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.FijarVoz(activa, hayVoz, motivo);
+        dialogo.show();
+        dialogo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QCOMPARE(dialogo.voz(), marcada);
+        QCOMPARE(dialogo.chkVoz->isEnabled(), hayVoz);
+        QCOMPARE(dialogo.lblSinVoz->text(), hayVoz ? QString() : motivo);
+        dialogo.chkNoTildes->setFocus();
+        QTest::keyClick(dialogo.chkNoTildes, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 hayVoz ? static_cast<QWidget*>(dialogo.chkVoz) : dialogo.cmbListas);
+        if (hayVoz) {
+            QTest::keyClick(dialogo.chkVoz, Qt::Key_Space);
+            QCOMPARE(dialogo.voz(), !marcada);
+        }
+    }
+
     // Neither Enter nor Escape presses "Aceptar" or closes, wherever the focus is.
     void enterYEscapeNoCierran()
     {

@@ -83,6 +83,21 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
     AdvSmoothLabel3->setCursor(Qt::PointingHandCursor);
     AdvSmoothLabel3->installEventFilter(this);
 
+    // The spoken word, right of the accents: off and disabled until a Spanish voice is known.
+    chkVoz = new Casilla(AdvSmoothPanel1);
+    chkVoz->setObjectName("chkVoz");
+    chkVoz->setGeometry(412 - Casilla::kMargen, 182 - Casilla::kMargen,
+                        Casilla::kLado + 2 * Casilla::kMargen,
+                        Casilla::kLado + 2 * Casilla::kMargen);
+    chkVoz->setEnabled(false);
+    lblVoz = Etiqueta("Decir la palabra", AdvSmoothPanel1, {433, 176}, "lblVoz");
+    lblSinVoz = new QLabel(AdvSmoothPanel1);
+    lblSinVoz->setObjectName("lblSinVoz");
+    lblSinVoz->setTextFormat(Qt::PlainText);
+    lblSinVoz->setFont(estilo::FuentePixeles("Segoe UI", 11));
+    lblSinVoz->setGeometry(433, 199, 200, 16);
+    lblSinVoz->setPalette(AdvSmoothLabel3->palette());
+
     // The words to play. Right of their label the background stays bare (x 250-630,
     // y 228-244), as in the final message, where the dimming is checked against it.
     AdvSmoothLabel4 = Etiqueta("Palabras", AdvSmoothPanel1, {149, 220}, "AdvSmoothLabel4");
@@ -129,7 +144,8 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
 
     setTabOrder(cmbSeleccionLetra, cmbTamanoPalabra);
     setTabOrder(cmbTamanoPalabra, chkNoTildes);
-    setTabOrder(chkNoTildes, cmbListas);
+    setTabOrder(chkNoTildes, chkVoz);
+    setTabOrder(chkVoz, cmbListas);
     setTabOrder(cmbListas, btnMisPalabras);
     setTabOrder(btnMisPalabras, btnQuitarLista);
     cmbSeleccionLetra->setFocus();
@@ -144,6 +160,7 @@ void TfrmConfiguracion::NombrarControles()
     cmbSeleccionLetra->setAccessibleName(AdvSmoothLabel1->text());
     cmbTamanoPalabra->setAccessibleName(AdvSmoothLabel2->text());
     chkNoTildes->setAccessibleName(AdvSmoothLabel3->text());
+    chkVoz->setAccessibleName(lblVoz->text());
     AdvSmoothLabel4->setBuddy(cmbListas);
     cmbListas->setAccessibleName(AdvSmoothLabel4->text());
     btnQuitarLista->setAccessibleName(QStringLiteral("Quitar la lista elegida"));
@@ -210,6 +227,19 @@ int TfrmConfiguracion::posicionTamano() const
 bool TfrmConfiguracion::sinTildes() const
 {
     return chkNoTildes->isChecked();
+}
+
+void TfrmConfiguracion::FijarVoz(bool activa, bool hayVoz, const QString& motivoSinVoz)
+{
+    chkVoz->setEnabled(hayVoz);
+    chkVoz->setChecked(activa && hayVoz);
+    lblSinVoz->setText(hayVoz ? QString() : motivoSinVoz);
+    chkVoz->setAccessibleDescription(lblSinVoz->text());
+}
+
+bool TfrmConfiguracion::voz() const
+{
+    return chkVoz->isEnabled() && chkVoz->isChecked();
 }
 
 void TfrmConfiguracion::cmbSeleccionLetraItemSelectionChanged(int /*previousitemindex*/,

@@ -31,6 +31,10 @@ public:
     int posicionTamano() const;                            // 4, 8, 12 or 16
     bool sinTildes() const;
     QString listaElegida() const; // the chosen list's file; empty for the game's own words
+    // "Decir la palabra": ticked or not, and whether a Spanish voice can say it; without one
+    // the box is disabled and the reason shown beside it.
+    void FijarVoz(bool activa, bool hayVoz, const QString& motivoSinVoz);
+    bool voz() const;
 
     // What "Mis palabras…" does once a file is chosen: read it, show the preview, and on
     // "Usar estas palabras" keep the list and choose it. A bad file is told in one
@@ -44,6 +48,9 @@ public:
     Deslizador* cmbTamanoPalabra;
     QCheckBox* chkNoTildes;
     QLabel* AdvSmoothLabel3;
+    QCheckBox* chkVoz;
+    QLabel* lblVoz;
+    QLabel* lblSinVoz; // why the voice cannot speak
     QLabel* AdvSmoothLabel4;
     ListaDesplegable* cmbListas;
     BotonBrillante* btnMisPalabras;

@@ -40,8 +40,14 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     lblResumen->setPalette(tinta);
     teclasRepaso = new TeclasRepaso(AdvSmoothPanel1);
     teclasRepaso->setObjectName("teclasRepaso");
-    teclasRepaso->setGeometry(20, 281, 350, 30);
+    teclasRepaso->setGeometry(20, 281, 200, 30);
     teclasRepaso->setPalette(tinta);
+
+    btnPracticar = new BotonBrillante("&Practicar estas teclas", AdvSmoothPanel1);
+    btnPracticar->setObjectName("btnPracticar");
+    btnPracticar->setGeometry(222, 284, 156, 25);
+    btnPracticar->hide();
+    connect(btnPracticar, &BotonBrillante::clicked, this, [this] { done(kPracticar); });
 
     AdvGlowButton1 = new BotonBrillante("&Empezar otra vez", AdvSmoothPanel1);
     AdvGlowButton1->setObjectName("AdvGlowButton1");
@@ -106,4 +112,5 @@ void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resume
             teclas.append(*tecla);
     }
     dialogo.teclasRepaso->FijarTeclas(teclas);
+    dialogo.btnPracticar->setVisible(!teclas.isEmpty());
 }

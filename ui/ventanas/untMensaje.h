@@ -22,6 +22,9 @@ public:
     TeclasRepaso* teclasRepaso;     // the keys missed most
     BotonBrillante* AdvGlowButton1; // "Empezar otra vez" (Alt+E): result Accepted
     BotonBrillante* btnCerrar;      // "Finalizar" (Alt+F): result Rejected
+    // "Practicar estas teclas" (Alt+P): result kPracticar; shown only with keys to practise.
+    BotonBrillante* btnPracticar;
+    static constexpr int kPracticar = 2;
 
     // Keeps the keys typed on from the last word from answering the dialog.
     GuardaTeclas guarda;

@@ -196,6 +196,13 @@ void TfrmPrincipal::AbrirSonido()
         if (barra && barra->TextoAviso().isEmpty())
             barra->FijarAviso(aviso);
     };
+    QPointer<TfrmPrincipal> ventana = this;
+    opciones.alSaberVoz = [ventana](bool hayVoz, const QString& motivo) {
+        if (!ventana)
+            return;
+        ventana->hayVoz_ = hayVoz;
+        ventana->motivoSinVoz_ = motivo;
+    };
     servicioSonido_ = CargarServicioSonido(opciones);
     if (!servicioSonido_)
         return;
@@ -553,8 +560,12 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
         }
         EstablecerMensaje(*dialogo, QString::fromUtf8(mensaje.data(), qsizetype(mensaje.size())));
         EstablecerResumen(*dialogo, motor_->Resumen(), motor_->distribucion());
-        otraVez = dialogo->exec() == QDialog::Accepted;
-        if (otraVez) {
+        const int respuesta = dialogo->exec();
+        const bool practicar = respuesta == TfrmMensaje::kPracticar;
+        otraVez = respuesta == QDialog::Accepted || practicar;
+        if (practicar) {
+            PracticarTeclas(motor_->Resumen().teclasFalladas);
+        } else if (otraVez) {
             motor_->EmpezarPartida();
             if (camino_ && sesionJugador_)
                 sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
@@ -573,10 +584,13 @@ void TfrmPrincipal::Image4Click()
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         const auto dialogo = std::make_unique<TfrmConfiguracion>(
-            this, &almacenListas_, motor_->distribucion(), listaEnJuego_);
+            this, &almacenListas(), motor_->distribucion(), listaEnJuego_);
         atenuado->Sostener(*dialogo);
         VigiaDialogo vigia(*dialogo, *this);
+        dialogo->FijarVoz(voz_, hayVoz_, motivoSinVoz_);
         dialogo->exec();
+        if (hayVoz_)
+            FijarSonido(nivelSonido_, dialogo->voz());
         motor::AjustesPractica& ajustes = motor_->ajustes();
         ajustes.letraFiltro = dialogo->letraElegida().toStdString();
         ajustes.maxLetras = dialogo->posicionTamano();
@@ -598,7 +612,7 @@ void TfrmPrincipal::Image4Click()
 
 void TfrmPrincipal::UsarLista(const QString& ruta)
 {
-    const std::optional<listas::ListaGuardada> lista = almacenListas_.Buscar(ruta);
+    const std::optional<listas::ListaGuardada> lista = almacenListas().Buscar(ruta);
     listaEnJuego_ = lista ? ruta : QString();
     motor_->FijarLista(lista ? lista->palabras : std::vector<std::u32string>{});
 }
@@ -613,7 +627,7 @@ void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprob
             const auto atenuado = std::make_unique<TfrmTransparencia>(this);
             atenuado->show();
             std::unique_ptr<VigiaDialogo> vigia;
-            usada = ::OfrecerLista(this, almacenListas_, ruta, lista, [&](QDialog& previa) {
+            usada = ::OfrecerLista(this, almacenListas(), ruta, lista, [&](QDialog& previa) {
                 atenuado->Sostener(previa);
                 vigia = std::make_unique<VigiaDialogo>(previa, *this);
             });

@@ -50,7 +50,8 @@ public:
     // preview; on "Usar estas palabras" the list is kept and a game on it starts.
     void OfrecerLista(const QString& ruta, const listas::ListaComprobada& lista);
     // The lists opened this session, and the file of the one in play (empty: the bank).
-    listas::AlmacenListas& almacenListas() { return almacenListas_; }
+    // The lists of the child playing, or this session's for a guest.
+    listas::AlmacenListas& almacenListas();
     const QString& listaEnJuego() const { return listaEnJuego_; }
 
     EtiquetaMarcado* lblTexto = nullptr;
@@ -116,6 +117,8 @@ private:
     // A course game on `nivel`, or on the child's open level.
     void JugarCamino(std::optional<int> nivel);
     void GuardarCamino();
+    // "Practicar estas teclas": a course game on the open level, its words chosen for them.
+    void PracticarTeclas(const std::vector<std::string_view>& teclas);
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
@@ -157,6 +160,8 @@ private:
     bool primerCuadro_ = false;
     motor::NivelSonido nivelSonido_ = motor::NivelSonido::Todos;
     bool voz_ = false;
+    bool hayVoz_ = false;
+    QString motivoSinVoz_ = QStringLiteral("No hay una voz en español instalada");
     std::unique_ptr<ServicioSonido> servicioSonido_;
     std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
     QString carpetaDatos_;
@@ -166,6 +171,7 @@ private:
     std::unique_ptr<motor::SesionCamino> camino_;
     int numeroNombrado_ = 0; // and its number in the game
     listas::AlmacenListasSesion almacenListas_;
+    std::unique_ptr<listas::AlmacenListas> listasJugador_; // while a child plays
     QString listaEnJuego_;
     std::function<void()> alPintarse_; // the preview of a list given at start, until painted
 };

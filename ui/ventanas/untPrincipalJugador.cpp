@@ -5,6 +5,7 @@
 
 #include "BarraEstado.h"
 #include "ImagenSvg.h"
+#include "ListasJugador.h"
 #include "PistaTeclado.h"
 #include "SesionCamino.h"
 #include "SesionJugador.h"
@@ -36,6 +37,11 @@ void TfrmPrincipal::FijarJugador(const QString& carpetaDatos, const std::optiona
     carpetaDatos_ = carpetaDatos;
     jugadorPedido_ = jugador;
     modoPedido_ = modo;
+}
+
+listas::AlmacenListas& TfrmPrincipal::almacenListas()
+{
+    return listasJugador_ ? *listasJugador_ : static_cast<listas::AlmacenListas&>(almacenListas_);
 }
 
 bool TfrmPrincipal::MostrarSobreJuego(QDialog& dialogo)
@@ -103,6 +109,7 @@ void TfrmPrincipal::PreguntarJugador()
     case EleccionJugador::Tipo::Invitado:
         // A guest plays as today: nothing of theirs is written.
         sesionJugador_->ElegirInvitado();
+        listasJugador_.reset();
         barraEstado->FijarJugador(QString());
         break;
     }
@@ -111,10 +118,15 @@ void TfrmPrincipal::PreguntarJugador()
 void TfrmPrincipal::ElegirJugador(const QString& nombre, const QString& animal)
 {
     if (!sesionJugador_->Elegir(nombre, animal)) {
+        listasJugador_.reset();
         barraEstado->FijarJugador(QString());
         return;
     }
     barraEstado->FijarJugador(sesionJugador_->perfil()->nombre);
+    listasJugador_ = std::make_unique<ListasJugador>(*sesionJugador_);
+    // The list in play stays only if it is one of this child's.
+    if (!listaEnJuego_.isEmpty())
+        UsarLista(listaEnJuego_);
     AplicarAjustesJugador();
     if (camino_)
         JugarCamino(std::nullopt);
@@ -209,4 +221,17 @@ void TfrmPrincipal::GuardarCamino()
 {
     if (camino_ && sesionJugador_)
         sesionJugador_->GuardarProgresoCamino(camino_->progreso());
+}
+
+void TfrmPrincipal::PracticarTeclas(const std::vector<std::string_view>& teclas)
+{
+    // Copied first: they name keys of the game that is about to be replaced.
+    std::vector<std::string> nombres(teclas.begin(), teclas.end());
+    if (!camino_)
+        camino_ = std::make_unique<motor::SesionCamino>(
+            *motor_, sesionJugador_ && sesionJugador_->perfil() ? sesionJugador_->ProgresoCamino()
+                                                                : motor::ProgresoCamino{});
+    camino_->PracticarTeclas(std::move(nombres));
+    if (sesionJugador_)
+        sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
 }
