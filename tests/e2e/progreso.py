@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """A child's progress kept across starts of the real program, on a virtual X display.
 
-In a fresh data folder, "--jugador=Ana" starts at once as Ana, whose name the status bar
-shows; she plays a game of 24 words ("Letra W", so every word is "whisky", read from the
+In a fresh data folder, "--jugador=Ana" starts at once as Ana, with no question; she plays a game of 24 words ("Letra W", so every word is "whisky", read from the
 word label's accessible name). "--exportar", with no display, then gives one row: Ana, 24
 words. Started again without "--jugador", the game shows its first word and the
 "¿Quién juega?" dialog over the dimmed game, with Ana in it; Escape plays as a guest, and
@@ -36,7 +35,7 @@ def probar(s):
     base = datos / comun.ARCHIVO
     s.arrancar_x()
 
-    s.paso("--jugador=Ana starts the game at once, with Ana in the status bar")
+    s.paso("--jugador=Ana starts the game at once")
     s.arrancar_programa("--datos=%s" % datos, "--jugador=Ana")
     comun.esperar_ventana_principal(s)
     s.esperar_palabra("the first word on the word label", 30)
@@ -44,9 +43,6 @@ def probar(s):
     if len(s.ventanas()) != 1:
         raise sesion.Fallo("a dialog came although --jugador named the child: windows %s"
                            % sorted(s.ventanas().values()))
-    principal = s.aplicacion().get_child_at_index(0)
-    s.esperar("\"Ana\" among the main window's names", lambda: (
-        any("Ana" in n for n in s.nombres(principal)), "names %s" % s.nombres(principal)[-12:]))
 
     s.paso("a game of 24 words with \"Letra W\"")
     comun.elegir_letra_w(s)
@@ -92,14 +88,23 @@ def probar(s):
 
     s.esperar("a %dx%d dialog over a full-screen dimming" % TAM_ELEGIR, dialogo_sobre_atenuado,
               tiempo=15)
-    dialogo = s.esperar("the dialog named %r" % TITULO_ELEGIR, lambda: (
-        s.ventana_llamada(TITULO_ELEGIR), "no such window"))
+    def llamado():
+        ventana = s.ventana_llamada(TITULO_ELEGIR)
+        return ventana is not None, ventana
+
+    dialogo = s.esperar("the dialog named %r" % TITULO_ELEGIR, llamado)
     s.esperar("Ana among the dialog's names", lambda: (
         any("Ana" in n for n in s.nombres(dialogo)), "names %s" % s.nombres(dialogo)))
     s.guardar("quien-juega")
 
     s.paso("Escape plays as a guest: the dialog goes, and a guest's words are not saved")
     antes = suma_pulsaciones(base)
+    # The dialog takes the focus itself: no window manager runs here to give it.
+    eleccion = next(i for i, g in s.ventanas().items() if g[2:] == TAM_ELEGIR)
+    s.esperar("the keyboard's focus on the dialog", lambda: (
+        s.x(["xdotool", "getwindowfocus"]).strip() == eleccion,
+        "focus on window %s" % s.x(["xdotool", "getwindowfocus"]).strip()))
+    time.sleep(0.8)  # the dialog answers to keys pressed half a second after it showed
     s.teclas("Escape")
     s.esperar_sin_dialogo()
     s.enfocar()

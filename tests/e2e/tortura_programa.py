@@ -4,7 +4,7 @@ a virtual X display: while it opens the database, while a word is typed, and as 
 last word ends it (the game being saved). After each kill the database passes
 "PRAGMA integrity_check", every game whose final message was seen on screen is there, no
 game is there that was never finished, and words are saved whole (each "whisky" adds six
-key presses).
+right key presses).
 
 Each start plays as "--jugador=Tor" with "Letra W" (every word "whisky").
 
@@ -36,7 +36,7 @@ TIPOS = {"arranque": 1, "palabra": 2, "guardado": 2}
 
 
 def leer(datos):
-    """integrity_check, games and key presses of a copy of the database (with its journal),
+    """integrity_check, games and right key presses of a copy of the database (with its journal),
     so that the program's next start still finds the file as the kill left it."""
     if not (datos / comun.ARCHIVO).exists():
         return "ok", 0, 0
@@ -52,7 +52,7 @@ def leer(datos):
                 return integridad, 0, 0  # killed while the tables were being made
             partidas = con.execute("SELECT count(*) FROM partidas").fetchone()[0]
             pulsaciones = con.execute(
-                "SELECT coalesce(sum(pulsaciones), 0) FROM teclas").fetchone()[0]
+                "SELECT coalesce(sum(pulsaciones - fallos), 0) FROM teclas").fetchone()[0]
             return integridad, partidas, pulsaciones
         finally:
             con.close()
@@ -81,15 +81,22 @@ def ronda(s, datos, azar, tipo):
         s.app.send_signal(signal.SIGKILL)
         escritura.terminate()
         escritura.wait(10)
+        # Stopped between a key's press and its release, it leaves the key held down, which
+        # the server would repeat into the next start.
+        subprocess.run(["xdotool", "keyup", *sorted(set(sesion.PALABRA))], env=s.entorno,
+                       check=True, timeout=20)
     else:
         palabras = sesion.PALABRAS_POR_PARTIDA
         s.x(["xdotool", "type", "--delay", "12", sesion.PALABRA * palabras], tiempo=60)
-        # Right after the last key the game is being saved; a little later the message shows.
-        espera = azar.choice([azar.uniform(0.0, 0.05), azar.uniform(0.05, 1.0)])
-        fin = time.monotonic() + espera
-        while not visto and time.monotonic() < fin:
-            visto = hay_mensaje_final(s)
-        time.sleep(max(0.0, fin - time.monotonic()))
+        # Right after the last key the game is being saved: a kill then comes unwatched.
+        # Later ones wait for the message, which shows once it is saved.
+        if azar.random() < 0.5:
+            time.sleep(azar.uniform(0.0, 0.03))
+        else:
+            fin = time.monotonic() + azar.uniform(0.03, 1.0)
+            while not visto and time.monotonic() < fin:
+                visto = hay_mensaje_final(s)
+            time.sleep(max(0.0, fin - time.monotonic()))
         s.app.send_signal(signal.SIGKILL)
     s.app.wait(10)
     return visto, palabras
@@ -113,6 +120,9 @@ def probar(s):
         visto, palabras = ronda(s, datos, azar, tipo)
         vistas[tipo] += 1
         mensajes += visto
+        # The file as the kill left it, kept for a failure to be looked into.
+        shutil.rmtree(s.salida / "datos", ignore_errors=True)
+        shutil.copytree(datos, s.salida / "datos")
         integridad, partidas_ahora, pulsaciones_ahora = leer(datos)
         if integridad != "ok":
             raise sesion.Fallo("integrity_check says %r" % integridad)
@@ -124,7 +134,7 @@ def probar(s):
             raise sesion.Fallo("%d games added after %d words typed" % (nuevas, palabras))
         sumadas = pulsaciones_ahora - pulsaciones
         if sumadas % TECLAS_POR_PALABRA or not 0 <= sumadas <= TECLAS_POR_PALABRA * palabras:
-            raise sesion.Fallo("%d key presses added after %d words of %d keys typed"
+            raise sesion.Fallo("%d right key presses added after %d words of %d keys typed"
                                % (sumadas, palabras, TECLAS_POR_PALABRA))
         partidas, pulsaciones = partidas_ahora, pulsaciones_ahora
 
