@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """A child's progress kept across starts of the real program, on a virtual X display.
 
-In a fresh data folder, "--jugador=Ana" starts at once as Ana, with no question; she plays a game of 24 words ("Letra W", so every word is "whisky", read from the
-word label's accessible name). "--exportar", with no display, then gives one row: Ana, 24
-words. Started again without "--jugador", the game shows its first word and the
-"¿Quién juega?" dialog over the dimmed game, with Ana in it; Escape plays as a guest, and
-a guest's words leave the database as it was.
+In a fresh data folder, "--jugador=Ana" starts at once as Ana, with no question; she plays
+a game of 24 words ("Letra W", so every word is "whisky", read from the word label's
+accessible name). "--exportar", with no display, then gives one row: Ana, 24 words; an
+export that cannot be done ends with status 2 and says why. Started again without
+"--jugador", the game shows its first word and the "¿Quién juega?" dialog over the dimmed
+game, with Ana in it; Escape plays as a guest, and a guest's words leave the database as
+it was.
 
     progreso.py PROGRAM OUTPUT_DIR
 """
@@ -72,6 +74,19 @@ def probar(s):
         raise sesion.Fallo("the date %r is not ISO 8601" % fila["fecha"])
     if fila["% aciertos"] != "100" or int(fila["palabras por minuto"]) <= 0:
         raise sesion.Fallo("a game typed without a miss exported as %s" % fila)
+
+    s.paso("--exportar that cannot be done: status 2 and one sentence, no file made")
+    vacia = s.tmp / "vacia"
+    vacia.mkdir()
+    for carpeta, destino in ((vacia, s.tmp / "nada.csv"),  # no progress saved there yet
+                             (datos, s.tmp / "no-existe" / "clase.csv")):  # nowhere to write
+        r = comun.correr_exportar(s.programa, carpeta, destino, s.entorno)
+        error = r.stderr.decode(errors="replace").strip()
+        if r.returncode != 2 or len(error.splitlines()) != 1 or destino.exists():
+            raise sesion.Fallo("--datos=%s --exportar=%s: status %d, file made: %s, said %r"
+                               % (carpeta.name, destino, r.returncode, destino.exists(), error))
+    if list(vacia.iterdir()):
+        raise sesion.Fallo("exporting from an empty folder made %s" % list(vacia.iterdir()))
 
     s.paso("started again without --jugador: the first word, then \"¿Quién juega?\" over the "
            "dimmed game, with Ana in it")

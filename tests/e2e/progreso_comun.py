@@ -59,14 +59,19 @@ def terminar_con_enter(s):
         raise sesion.Fallo("exit code %d, expected 0" % codigo)
 
 
-def exportar(programa, datos, destino, entorno=None):
-    """Runs --exportar with no display at all; returns the rows as dictionaries."""
+def correr_exportar(programa, datos, destino, entorno=None):
+    """Runs --exportar with no display at all."""
     sin_pantalla = dict(entorno or os.environ)
     for variable in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
         sin_pantalla.pop(variable, None)
-    r = subprocess.run([programa, "--datos=%s" % datos, "--exportar=%s" % destino],
-                       env=sin_pantalla, capture_output=True, timeout=60,
-                       stdin=subprocess.DEVNULL)
+    return subprocess.run([programa, "--datos=%s" % datos, "--exportar=%s" % destino],
+                          env=sin_pantalla, capture_output=True, timeout=60,
+                          stdin=subprocess.DEVNULL)
+
+
+def exportar(programa, datos, destino, entorno=None):
+    """Runs --exportar with no display at all; returns the rows as dictionaries."""
+    r = correr_exportar(programa, datos, destino, entorno)
     if r.returncode != 0:
         raise sesion.Fallo("--exportar ended with %d: %s" % (
             r.returncode, r.stderr.decode(errors="replace")[-500:]))
