@@ -111,14 +111,14 @@ def probar(s):
     s.arrancar_x()
 
     partidas, pulsaciones = 0, 0
-    vistas = {"arranque": 0, "palabra": 0, "guardado": 0}
+    por_tipo = {"arranque": 0, "palabra": 0, "guardado": 0}
     mensajes = 0
     for numero in range(MATANZAS):
         # The first start creates the file: it is killed on the way.
         tipo = "arranque" if numero == 0 else azar.choices(list(TIPOS), list(TIPOS.values()))[0]
         s.paso("kill %d: %s" % (numero + 1, tipo))
         visto, palabras = ronda(s, datos, azar, tipo)
-        vistas[tipo] += 1
+        por_tipo[tipo] += 1
         mensajes += visto
         # The file as the kill left it, kept for a failure to be looked into.
         shutil.rmtree(s.salida / "datos", ignore_errors=True)
@@ -145,7 +145,7 @@ def probar(s):
         raise sesion.Fallo("too few games and words got through to judge: %d final messages, "
                            "%d key presses" % (mensajes, pulsaciones))
     print("kills %s; %d games kept, %d of them seen finished; %d words kept"
-          % (vistas, partidas, mensajes, pulsaciones // TECLAS_POR_PALABRA))
+          % (por_tipo, partidas, mensajes, pulsaciones // TECLAS_POR_PALABRA))
 
 
 def main():
