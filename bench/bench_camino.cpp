@@ -5,6 +5,8 @@
 #include "EleccionCamino.h"
 #include "MotorPractica.h"
 
+#include "VistaNula.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,25 +16,6 @@
 namespace {
 
 using motor::Distribucion;
-
-class VistaNula final : public motor::VistaPractica {
-public:
-    motor::MotorPractica* motor = nullptr;
-
-    void MostrarMarcado(const std::string& marcado) override
-    {
-        benchmark::DoNotOptimize(marcado.data());
-    }
-    void FijarProgreso(int) override {}
-    void VerPanel(int, bool) override {}
-    void ColorearTecla(std::string_view, std::optional<motor::ColorRGB>) override {}
-    void ActivarTemporizador() override {}
-    void MostrarMensaje(const std::string&) override
-    {
-        if (motor)
-            motor->EmpezarPartida();
-    }
-};
 
 // A child with records for every open key, some of them weak.
 std::vector<motor::EstadisticaTecla> Nino(int nivel, Distribucion d)

@@ -3,32 +3,13 @@
 #include "MotorPractica.h"
 #include "TextoResumen.h"
 
+#include "VistaNula.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
-
-// A window that draws nothing. Its final dialog always answers "Empezar otra vez", so
-// typing can go on across games as it does for a player.
-class VistaNula final : public motor::VistaPractica {
-public:
-    motor::MotorPractica* motor = nullptr;
-
-    void MostrarMarcado(const std::string& marcado) override
-    {
-        benchmark::DoNotOptimize(marcado.data());
-    }
-    void FijarProgreso(int) override {}
-    void VerPanel(int, bool) override {}
-    void ColorearTecla(std::string_view, std::optional<motor::ColorRGB>) override {}
-    void ActivarTemporizador() override {}
-    void MostrarMensaje(const std::string&) override
-    {
-        if (motor)
-            motor->EmpezarPartida();
-    }
-};
 
 // Includes the new game that the rebuild starts, as in the program.
 void BM_SeleccionarPalabras(benchmark::State& estado, std::string letra, int maxLetras)

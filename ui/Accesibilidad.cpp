@@ -19,10 +19,10 @@ namespace {
 constexpr char kDecorativo[] = "accesibilidadDecorativo";
 constexpr char kAtajo[] = "accesibilidadAtajo";
 
-class AccesibleDeslizador : public QAccessibleWidget, public QAccessibleValueInterface {
+// A control read as a number: its value is also its text.
+class AccesibleConValor : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit AccesibleDeslizador(Deslizador* deslizador)
-        : QAccessibleWidget(deslizador, QAccessible::Slider)
+    AccesibleConValor(QWidget* widget, QAccessible::Role papel) : QAccessibleWidget(widget, papel)
     {
     }
 
@@ -36,8 +36,16 @@ public:
     QString text(QAccessible::Text que) const override
     {
         if (que == QAccessible::Value)
-            return QString::number(deslizador()->posicion());
+            return QString::number(currentValue().toInt());
         return QAccessibleWidget::text(que);
+    }
+};
+
+class AccesibleDeslizador : public AccesibleConValor {
+public:
+    explicit AccesibleDeslizador(Deslizador* deslizador)
+        : AccesibleConValor(deslizador, QAccessible::Slider)
+    {
     }
 
     QVariant currentValue() const override { return deslizador()->posicion(); }
@@ -55,25 +63,11 @@ private:
 };
 
 // Read-only: a screen reader reads how far the game has got, it cannot set it.
-class AccesibleProgreso : public QAccessibleWidget, public QAccessibleValueInterface {
+class AccesibleProgreso : public AccesibleConValor {
 public:
     explicit AccesibleProgreso(BarraProgreso* barra)
-        : QAccessibleWidget(barra, QAccessible::ProgressBar)
+        : AccesibleConValor(barra, QAccessible::ProgressBar)
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType tipo) override
-    {
-        if (tipo == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(tipo);
-    }
-
-    QString text(QAccessible::Text que) const override
-    {
-        if (que == QAccessible::Value)
-            return QString::number(barra()->posicion());
-        return QAccessibleWidget::text(que);
     }
 
     QVariant currentValue() const override { return barra()->posicion(); }

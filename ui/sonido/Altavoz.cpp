@@ -35,12 +35,21 @@ void Altavoz::Construir()
         auto efecto = std::make_unique<QSoundEffect>(salida);
         efecto->setSource(QUrl(QStringLiteral("qrc:/sonidos/%1.wav").arg(kArchivos[i])));
         efecto->setVolume(kVolumen);
-        // A failed effect stays failed; the next sound asked for rebuilds them all.
+        // A failed effect stays failed; the next sound asked for rebuilds them all. A loaded
+        // one plays once in silence, so that its stream is open before the first key: the
+        // first sound of a stream is otherwise late, or lost.
         connect(efecto.get(), &QSoundEffect::statusChanged, this, [this, e = efecto.get()] {
             if (e->status() == QSoundEffect::Error) {
                 reconstruir_ = true;
                 AvisarUnaVez();
+            } else if (e->status() == QSoundEffect::Ready && e->volume() == kVolumen) {
+                e->setVolume(0);
+                e->play();
             }
+        });
+        connect(efecto.get(), &QSoundEffect::playingChanged, this, [e = efecto.get()] {
+            if (!e->isPlaying())
+                e->setVolume(kVolumen);
         });
         efectos_[i] = std::move(efecto);
     }

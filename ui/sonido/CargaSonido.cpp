@@ -8,8 +8,7 @@ std::unique_ptr<ServicioSonido> CargarServicioSonido(const OpcionesSonido& opcio
 {
     // Beside the program (a build, Windows), or where the package installs it.
     const QString aplicacion = QCoreApplication::applicationDirPath();
-    const QStringList carpetas{aplicacion, aplicacion + QStringLiteral("/../lib/teclarina"),
-                               QStringLiteral(TECLARINA_DIR_MODULOS)};
+    const QStringList carpetas{aplicacion, QStringLiteral(TECLARINA_DIR_MODULOS)};
     for (const QString& carpeta : carpetas) {
         // Never unloaded: the service's code must outlive it, to the program's end.
         QLibrary modulo(QDir(carpeta).filePath(QStringLiteral("teclarina-sonido")));

@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr int kTrasPrimerCuadroMs = 50;
+
 const QString kTitulo =
     QStringLiteral("Teclarina con \"Zumbalina\" (Colegio Brisalta Mayo 2016) v1.0");
 constexpr QSize kTamanoCliente{880, 656};
@@ -383,8 +385,10 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         if (evento->type() == QEvent::Paint && !primerCuadro_) {
             primerCuadro_ = true;
             fondo_->removeEventFilter(this);
-            // Queued: the frame being painted reaches the screen first.
-            QTimer::singleShot(0, this, &TfrmPrincipal::DespuesDelPrimerCuadro);
+            // A little later, not just queued: the frame being painted must leave the
+            // process (the window system's connection is flushed when the event loop
+            // idles) before large libraries load.
+            QTimer::singleShot(kTrasPrimerCuadroMs, this, &TfrmPrincipal::DespuesDelPrimerCuadro);
         }
         return false;
     }
