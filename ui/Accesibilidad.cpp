@@ -125,14 +125,20 @@ public:
     {
     }
 
-    // Its notice and the game's progress, as it shows them.
+    // Its notice, who plays and the game's progress, as it shows them; the description says
+    // which keys change the player and the sound.
     QString text(QAccessible::Text que) const override
     {
+        const auto* barra = static_cast<const BarraEstado*>(widget());
+        if (que == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return barra->toolTip();
         if (que != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(que);
-        const auto* barra = static_cast<const BarraEstado*>(widget());
+        const QString jugador = barra->TextoJugador().isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("Juega %1").arg(barra->TextoJugador());
         QStringList partes;
-        for (const QString& parte : {barra->TextoAviso(), barra->TextoProgreso()}) {
+        for (const QString& parte : {barra->TextoAviso(), jugador, barra->TextoProgreso()}) {
             if (!parte.isEmpty())
                 partes << parte;
         }

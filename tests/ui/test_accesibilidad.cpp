@@ -137,6 +137,21 @@ private slots:
         QCOMPARE(int(interfaz->role()), papel);
     }
 
+    // The status bar reads who plays, and tells the keys that change the player and the sound.
+    void barraDeEstadoDiceQuienJuega()
+    {
+        TfrmPrincipal ventana;
+        BarraEstado& barra = *ventana.barraEstado;
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&barra);
+        QVERIFY(!interfaz->text(QAccessible::Name).contains(QStringLiteral("Juega")));
+        barra.FijarJugador(QStringLiteral("Ana"));
+        barra.FijarSonido(motor::NivelSonido::SoloErrores);
+        QVERIFY2(interfaz->text(QAccessible::Name).contains(QStringLiteral("Juega Ana")),
+                 qPrintable(interfaz->text(QAccessible::Name)));
+        QCOMPARE(interfaz->text(QAccessible::Description),
+                 QStringLiteral("Cambiar de jugador (F5) · Sonido: Solo errores (F6)"));
+    }
+
     // Pictures and tiles only decorate: the game's panel holds the word, the keyboard, the
     // gear, the bar and the status bar, and nothing else.
     void decoradosFueraDelArbol()
