@@ -50,7 +50,10 @@ echo
 echo "== Idling"
 "$bench/bench_reposo" "${segundos[@]}"
 echo
-for otro in bench_listas bench_progreso; do
+echo "== A key to its sound, through a PulseAudio null sink (upper bound)"
+python3 "$raiz/bench/latencia_sonido.py" "$compilacion/app/teclarina" || true
+echo
+for otro in bench_listas bench_progreso bench_camino bench_perfiles; do
     if [ -x "$bench/$otro" ]; then
         echo "== $otro"
         "$bench/$otro"

@@ -1,67 +1,68 @@
 #include "Altavoz.h"
 
-#include <QAudioDevice>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QPointer>
 
 namespace {
 
 constexpr std::array kArchivos{"acierto", "fallo", "palabra", "victoria"};
 // Moderate: a room of thirty computers is loud enough at half volume.
-constexpr float kVolumen = 0.5f;
+constexpr qreal kVolumen = 0.5;
+// Our own WAV files: a plain 44-byte header, then 16-bit mono samples at 44.1 kHz.
+constexpr qsizetype kCabeceraWav = 44;
 
 } // namespace
 
 Altavoz::Altavoz(std::function<void(const QString&)> avisar, QObject* padre)
     : QObject(padre), avisar_(std::move(avisar))
 {
-    connect(&dispositivos_, &QMediaDevices::audioOutputsChanged, this, &Altavoz::Construir);
-    Construir();
+    formato_.setSampleRate(44100);
+    formato_.setChannelCount(1);
+    formato_.setSampleFormat(QAudioFormat::Int16);
+    for (std::size_t i = 0; i < muestras_.size(); ++i) {
+        QFile archivo(QStringLiteral(":/sonidos/%1.wav").arg(kArchivos[i]));
+        if (archivo.open(QIODevice::ReadOnly))
+            muestras_[i] = archivo.readAll().mid(kCabeceraWav);
+    }
+    connect(&dispositivos_, &QMediaDevices::audioOutputsChanged, this, &Altavoz::ElegirSalida);
+    ElegirSalida();
 }
 
-Altavoz::~Altavoz() = default;
-
-void Altavoz::Construir()
+void Altavoz::ElegirSalida()
 {
-    reconstruir_ = false;
-    for (auto& efecto : efectos_)
-        efecto.reset();
-    const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
-    if (salida.isNull()) {
+    salida_ = QMediaDevices::defaultAudioOutput();
+    if (salida_.isNull())
         AvisarUnaVez();
-        return;
-    }
-    for (std::size_t i = 0; i < efectos_.size(); ++i) {
-        auto efecto = std::make_unique<QSoundEffect>(salida);
-        efecto->setSource(QUrl(QStringLiteral("qrc:/sonidos/%1.wav").arg(kArchivos[i])));
-        efecto->setVolume(kVolumen);
-        // A failed effect stays failed; the next sound asked for rebuilds them all. A loaded
-        // one plays once in silence, so that its stream is open before the first key: the
-        // first sound of a stream is otherwise late, or lost.
-        connect(efecto.get(), &QSoundEffect::statusChanged, this, [this, e = efecto.get()] {
-            if (e->status() == QSoundEffect::Error) {
-                reconstruir_ = true;
-                AvisarUnaVez();
-            } else if (e->status() == QSoundEffect::Ready && e->volume() == kVolumen) {
-                e->setVolume(0);
-                e->play();
-            }
-        });
-        connect(efecto.get(), &QSoundEffect::playingChanged, this, [e = efecto.get()] {
-            if (!e->isPlaying())
-                e->setVolume(kVolumen);
-        });
-        efectos_[i] = std::move(efecto);
-    }
 }
 
 void Altavoz::Reproducir(motor::EfectoSonido efecto)
 {
-    if (reconstruir_)
-        Construir();
-    QSoundEffect* sonido = efectos_[std::size_t(efecto)].get();
-    if (sonido && sonido->status() == QSoundEffect::Ready)
-        sonido->play();
+    const QByteArray& muestras = muestras_[std::size_t(efecto)];
+    if (salida_.isNull() || muestras.isEmpty())
+        return;
+    auto* flujo = new QAudioSink(salida_, formato_, this);
+    // The samples belong to their stream, which reads them until it goes.
+    auto* datos = new QBuffer(flujo);
+    datos->setData(muestras);
+    datos->open(QIODevice::ReadOnly);
+    flujo->setVolume(kVolumen);
+    connect(flujo, &QAudioSink::stateChanged, this,
+            [this, flujo = QPointer<QAudioSink>(flujo)](QAudio::State estado) {
+                if (!flujo || estado == QAudio::ActiveState)
+                    return;
+                // A stream that could not open means the output is gone: look again for the
+                // next sound, and say so once.
+                if (flujo->error() == QAudio::OpenError || flujo->error() == QAudio::FatalError) {
+                    AvisarUnaVez();
+                    ElegirSalida();
+                }
+                flujo->disconnect(this);
+                flujo->stop();
+                flujo->deleteLater();
+            });
+    flujo->start(datos);
 }
 
 void Altavoz::AvisarUnaVez()

@@ -1,32 +1,33 @@
 #pragma once
-// The four effects, played through the system's default audio output. A device that is
-// missing, fails or changes never stops the game: the effects are rebuilt when the devices
-// change or an effect fails, and the child is told once that there is no sound.
+// The four effects, played through the system's default audio output. Each sound is a stream
+// of its own, opened when asked for and closed when it ends, so a device that sleeps, fails
+// or changes never leaves the game mute: the next sound goes to whatever output there is
+// then, and the child is told once when there is none.
 #include "SonidoPartida.h"
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QMediaDevices>
 #include <QObject>
 
 #include <array>
 #include <functional>
-#include <memory>
-
-class QSoundEffect;
 
 class Altavoz final : public QObject, public motor::SalidaSonido {
 public:
     explicit Altavoz(std::function<void(const QString&)> avisar, QObject* padre = nullptr);
-    ~Altavoz() override;
 
     void Reproducir(motor::EfectoSonido efecto) override;
 
 private:
-    void Construir();
+    void ElegirSalida();
     void AvisarUnaVez();
 
     std::function<void(const QString&)> avisar_;
     QMediaDevices dispositivos_;
-    std::array<std::unique_ptr<QSoundEffect>, 4> efectos_;
-    bool reconstruir_ = false;
+    QAudioDevice salida_;
+    QAudioFormat formato_;
+    std::array<QByteArray, 4> muestras_; // each effect's 16-bit samples
     bool avisado_ = false;
 };
