@@ -275,27 +275,41 @@ private slots:
         motor::MotorPractica& motor = ventana->motor();
         motor.ajustes().letraFiltro.assign(1, 'W');
         motor.SeleccionarPalabras();
-        QList<QAccessibleInterface*> vistos{Elemento(ventana->pnlBotones)};
+        // Read as it is announced: an item older than the one before is gone by then.
+        struct Visto {
+            QAccessibleInterface* elemento;
+            QString nombre;
+            QAccessible::Role papel;
+            bool enfocado;
+        };
+        QList<Visto> vistos;
+        const auto ver = [&] {
+            QAccessibleInterface* elemento = Elemento(ventana->pnlBotones);
+            QVERIFY(elemento);
+            vistos << Visto{elemento, elemento->text(QAccessible::Name), elemento->role(),
+                            bool(elemento->state().focused)};
+        };
+        ver();
         QTest::keyClicks(ventana->pnlBotones, "wh1is");
-        QCOMPARE(Elemento(ventana->pnlBotones), vistos.last()); // keys say nothing new
+        QCOMPARE(Elemento(ventana->pnlBotones), vistos.last().elemento); // keys say nothing new
         QTest::keyClicks(ventana->pnlBotones, "ky");
-        vistos << Elemento(ventana->pnlBotones);
+        ver();
         QTest::keyClicks(ventana->pnlBotones, "whisky");
-        vistos << Elemento(ventana->pnlBotones);
+        ver();
         const QStringList esperados{"Escribe: whisky", "Escribe otra vez: whisky",
                                     "Escribe: whisky"};
+        QCOMPARE(vistos.size(), esperados.size());
         for (int i = 0; i < esperados.size(); ++i) {
-            QVERIFY(vistos[i]);
-            QCOMPARE(vistos[i]->text(QAccessible::Name), esperados[i]);
-            QCOMPARE(vistos[i]->role(), QAccessible::StaticText);
-            QVERIFY(vistos[i]->state().focused);
+            QCOMPARE(vistos[i].nombre, esperados[i]);
+            QCOMPARE(vistos[i].papel, QAccessible::StaticText);
+            QVERIFY(vistos[i].enfocado);
             if (i > 0)
-                QVERIFY(vistos[i] != vistos[i - 1]);
+                QVERIFY(vistos[i].elemento != vistos[i - 1].elemento);
         }
         QAccessibleInterface* teclado = QAccessible::queryAccessibleInterface(ventana->pnlBotones);
         QCOMPARE(teclado->role(), QAccessible::Pane);
         QCOMPARE(teclado->text(QAccessible::Name), "Escribe: whisky");
-        QCOMPARE(teclado->indexOfChild(vistos.last()), 0);
+        QCOMPARE(teclado->indexOfChild(vistos.last().elemento), 0);
     }
 
     // The letter list is labelled by the text above it (on Linux its name is its current

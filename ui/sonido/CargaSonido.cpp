@@ -12,6 +12,7 @@ std::unique_ptr<ServicioSonido> CargarServicioSonido(const OpcionesSonido& opcio
     for (const QString& carpeta : carpetas) {
         // Never unloaded: the service's code must outlive it, to the program's end.
         QLibrary modulo(QDir(carpeta).filePath(QStringLiteral("teclarina-sonido")));
+        modulo.setLoadHints(QLibrary::PreventUnloadHint);
         if (!modulo.load())
             continue;
         if (auto fabrica = reinterpret_cast<FabricaSonido>(modulo.resolve(kFabricaSonido)))

@@ -122,9 +122,13 @@ Locutor::~Locutor()
 {
     hilo_->quit();
     // A speech service stuck in a call must not hold the program's end: the thread is then
-    // left to the process's exit.
-    if (hilo_->wait(2000))
+    // left to the process's exit, still known here.
+    if (hilo_->wait(300)) {
         delete hilo_;
+        return;
+    }
+    static QList<QThread*> sinTerminar;
+    sinTerminar.append(hilo_);
 }
 
 void Locutor::Decir(std::u32string_view palabra)
