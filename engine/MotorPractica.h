@@ -156,8 +156,8 @@ private:
     std::shared_ptr<const Lista> lista_;          // for the next selection; none: the bank
     std::shared_ptr<const Lista> listaSeleccion_; // the one seleccion_ points into
     std::vector<std::uint16_t> seleccion_;        // positions in the bank or in the list
-    FuentePartida fuentePartida_;          // set while playing words chosen elsewhere
-    std::vector<std::u32string> partida_;  // this game's words from fuentePartida_
+    FuentePartida fuentePartida_;                 // set while playing words chosen elsewhere
+    std::vector<std::u32string> partida_;         // this game's words from fuentePartida_
     bool seleccionSinTildes_ = false;
     std::u32string palabraActual_;
     int posicion_ = 0;
