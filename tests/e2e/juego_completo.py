@@ -10,7 +10,6 @@ OUTPUT_DIR receives the screenshots of a failing step and the program's output.
 """
 
 import os
-import pathlib
 import subprocess
 import sys
 import time
@@ -19,9 +18,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sesion import (  # noqa: E402
     ALTO, ANCHO, BARRA, BOTON_ACEPTAR, BOTON_OTRA_VEZ, COMBO_LETRA, ENGRANAJE, Fallo,
     GRIS_ATENUADO, INDICE_LETRA_W, JUEGO_SIN_BARRA_ESTADO, MAXIMO_BARRA,
-    OPACIDAD_ATENUADO, PALABRA, PALABRAS_POR_PARTIDA, Sesion, TECLA_1, TECLA_K, TITULO,
-    centro, ejecutar, enviar_cierre, estado_etiqueta, faltan_herramientas, largo_barra,
-    lima, paneles_cambiados, rect_panel, rojo)
+    OPACIDAD_ATENUADO, PALABRA, PALABRAS_POR_PARTIDA, TECLA_1, TECLA_K, TITULO,
+    centro, enviar_cierre, estado_etiqueta, fin_limpio, largo_barra, lima, paneles_cambiados,
+    principal, rect_panel, rojo)
 
 
 def jugar(s):
@@ -210,26 +209,11 @@ def jugar(s):
 
     s.paso("closing the window ends the program with exit code 0")
     enviar_cierre(s.entorno, s.ventana)
-    try:
-        codigo = s.app.wait(30)
-    except subprocess.TimeoutExpired:
-        raise Fallo("the program still runs 30 s after its window was closed")
-    salida = s.salida_programa()
-    if codigo != 0:
-        raise Fallo("exit code %d, expected 0" % codigo)
-    for indicio in ("Sanitizer", "runtime error:"):
-        if indicio in salida:
-            raise Fallo("the program reported %r" % indicio)
+    fin_limpio(s)
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")):
-        return 1
-    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
-    return ejecutar(s, jugar, "whole game played")
+    return principal(__doc__, jugar, "whole game played")
 
 
 if __name__ == "__main__":

@@ -10,14 +10,12 @@ code 2 and their sentence on standard error, before any window shows.
 """
 
 import os
-import pathlib
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sesion import (ANCHO, ALTO, BARRA, MAXIMO_BARRA, Fallo,  # noqa: E402
-                            Sesion, ejecutar, enviar_cierre, estado_etiqueta,
-                            faltan_herramientas, largo_barra)
+                    enviar_cierre, estado_etiqueta, fin_limpio, largo_barra, principal)
 
 # Each word's keys on Spain's layout (xdotool names): accents through the dead key,
 # ü through Shift and the dead key, Ñ through Shift and its own key.
@@ -129,23 +127,11 @@ def jugar(s):
     for ventana in list(s.ventanas()):
         if ventana != s.ventana:
             enviar_cierre(s.entorno, ventana)  # the final message: as "Finalizar", the end
-    codigo = s.app.wait(30)
-    salida = s.salida_programa()
-    if codigo != 0:
-        raise Fallo("exit code %d, expected 0" % codigo)
-    for indicio in ("Sanitizer", "runtime error:"):
-        if indicio in salida:
-            raise Fallo("the program reported %r" % indicio)
+    fin_limpio(s)
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")):
-        return 1
-    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
-    return ejecutar(s, jugar, "the list played, bad files refused")
+    return principal(__doc__, jugar, "the list played, bad files refused")
 
 
 if __name__ == "__main__":

@@ -482,3 +482,29 @@ def ejecutar(s, prueba, logrado, captura="fallo"):
     print("%s in %.1f s" % (logrado, time.monotonic() - inicio))
     return 0
 
+
+
+def fin_limpio(s, tiempo=30):
+    """Waits for the program to end, and checks that it ended well: exit code 0 and no
+    sanitizer report."""
+    try:
+        codigo = s.app.wait(tiempo)
+    except subprocess.TimeoutExpired:
+        raise Fallo("the program still runs %g s after it was told to end" % tiempo)
+    salida = s.salida_programa()
+    if codigo != 0:
+        raise Fallo("exit code %d, expected 0" % codigo)
+    for indicio in ("Sanitizer", "runtime error:"):
+        if indicio in salida:
+            raise Fallo("the program reported %r" % indicio)
+
+
+def principal(doc, prueba, logrado):
+    """The command line every script shares: PROGRAM OUTPUT_DIR, then the test run."""
+    if len(sys.argv) != 3:
+        print(doc, file=sys.stderr)
+        return 2
+    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")):
+        return 1
+    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
+    return ejecutar(s, prueba, logrado)
