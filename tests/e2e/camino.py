@@ -11,7 +11,6 @@ and one of the first words has a key of level 2.
 """
 
 import os
-import pathlib
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -85,15 +84,9 @@ def probar(s):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if sesion.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
-                                   "dbus-daemon")):
-        return 1
     accesible.adoptar_huerfanos()
-    s = accesible.SesionAccesible(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
-    return sesion.ejecutar(s, probar, "level 1 won, level 2 next")
+    return sesion.principal(__doc__, probar, "level 1 won, level 2 next", ("dbus-daemon",),
+                            accesible.SesionAccesible)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@ it was.
 """
 
 import os
-import pathlib
 import sys
 import time
 from datetime import datetime
@@ -136,15 +135,9 @@ def probar(s):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if sesion.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
-                                   "dbus-daemon")):
-        return 1
     accesible.adoptar_huerfanos()
-    s = accesible.SesionAccesible(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
-    return sesion.ejecutar(s, probar, "Ana's game kept, exported and offered again")
+    return sesion.principal(__doc__, probar, "Ana's game kept, exported and offered again", ("dbus-daemon",),
+                            accesible.SesionAccesible)
 
 
 if __name__ == "__main__":

@@ -499,12 +499,14 @@ def fin_limpio(s, tiempo=30):
             raise Fallo("the program reported %r" % indicio)
 
 
-def principal(doc, prueba, logrado):
-    """The command line every script shares: PROGRAM OUTPUT_DIR, then the test run."""
+def principal(doc, prueba, logrado, herramientas=(), crear=Sesion):
+    """The command line every script shares: PROGRAM OUTPUT_DIR, then the test run on a
+    session made by `crear`, with `herramientas` needed besides the X tools."""
     if len(sys.argv) != 3:
         print(doc, file=sys.stderr)
         return 2
-    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo")):
+    if faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
+                            *herramientas)):
         return 1
-    s = Sesion(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
+    s = crear(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]))
     return ejecutar(s, prueba, logrado)
