@@ -60,7 +60,7 @@ class SesionSonido(sesion.Sesion):
                        capture_output=True)
         super().cerrar()
 
-    def energia(self, accion, despues=0.6):
+    def energia(self, accion, despues=1.2):
         """The highest RMS over 10 ms of the null sink's monitor while accion() runs and
         `despues` seconds after."""
         destino = self.tmp / "grabacion.raw"

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr std::array kArchivos{"acierto", "fallo", "palabra", "victoria"};
 constexpr qreal kVolumen = 0.5;
 // Our own WAV files: a plain 44-byte header, then 16-bit mono samples at 44.1 kHz.
 constexpr qsizetype kCabeceraWav = 44;
+// How long a stream stays open past its sound's length, for the server's own buffering.
+constexpr int kMargenCierreMs = 250;
 
 } // namespace
 
@@ -48,8 +51,9 @@ void Altavoz::Reproducir(motor::EfectoSonido efecto)
     datos->setData(muestras);
     datos->open(QIODevice::ReadOnly);
     flujo->setVolume(kVolumen);
+    const int duracionMs = int(muestras.size() * 1000 / (2 * formato_.sampleRate()));
     connect(flujo, &QAudioSink::stateChanged, this,
-            [this, flujo = QPointer<QAudioSink>(flujo)](QAudio::State estado) {
+            [this, flujo = QPointer<QAudioSink>(flujo), duracionMs](QAudio::State estado) {
                 if (!flujo || estado == QAudio::ActiveState)
                     return;
                 // A stream that could not open means the output is gone: look again for the
@@ -59,8 +63,12 @@ void Altavoz::Reproducir(motor::EfectoSonido efecto)
                     ElegirSalida();
                 }
                 flujo->disconnect(this);
-                flujo->stop();
-                flujo->deleteLater();
+                // Idle means every sample has been handed to the sound server, not that
+                // it has been heard: the stream closes once the sound has had time to play.
+                QTimer::singleShot(duracionMs + kMargenCierreMs, flujo, [flujo] {
+                    flujo->stop();
+                    flujo->deleteLater();
+                });
             });
     flujo->start(datos);
 }
