@@ -47,6 +47,14 @@ void SesionCamino::PracticarTeclas(std::vector<std::string> teclas)
     motor_.JugarCon(Fuente());
 }
 
+void SesionCamino::Adoptar(ProgresoCamino progreso)
+{
+    progreso_ = std::move(progreso);
+    progreso_.nivelAbierto = std::clamp(progreso_.nivelAbierto, 1, kNumeroNiveles + 1);
+    confianza_.Cargar(std::move(progreso_.teclas));
+    progreso_.teclas.clear();
+}
+
 ProgresoCamino SesionCamino::progreso() const
 {
     ProgresoCamino progreso = progreso_;

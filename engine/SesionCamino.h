@@ -42,6 +42,10 @@ public:
     // "Practicar estas teclas": games on the level being played whose words have these keys.
     void PracticarTeclas(std::vector<std::string> teclas);
 
+    // The child's records, arrived after this session's game began: they replace the
+    // session's, and the game on screen goes on.
+    void Adoptar(ProgresoCamino progreso);
+
     int nivel() const { return nivel_; }
     // The records as they stand, for saving.
     ProgresoCamino progreso() const;

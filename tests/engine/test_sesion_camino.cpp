@@ -73,6 +73,24 @@ TEST_P(SesionCamino, UnaPartidaLimpiaAbreElNivelDos)
     EXPECT_TRUE(conNueva);
 }
 
+// A child's records that arrive once the game has begun replace the session's: the game goes
+// on, and what is saved at its end builds on the child's, not on nothing.
+TEST_P(SesionCamino, LosRegistrosQueLleganTardeSeAdoptanSinCortarLaPartida)
+{
+    motor::SesionCamino sesion(motor, {}, FuenteContadora());
+    sesion.JugarNivelActual();
+    const std::u32string enPantalla = motor.palabraActual();
+    motor::ProgresoCamino delNino;
+    delNino.nivelAbierto = 1;
+    delNino.metas = {80, 4};
+    delNino.teclas = {{"letraF", 50, 10, 900}};
+    sesion.Adoptar(delNino);
+    EXPECT_EQ(motor.palabraActual(), enPantalla);
+    EXPECT_EQ(sesion.progreso().metas.porcentajeAciertos, 80);
+    ASSERT_EQ(sesion.progreso().teclas.size(), 1u);
+    EXPECT_EQ(sesion.progreso().teclas[0].pulsaciones, 50);
+}
+
 TEST_P(SesionCamino, UnaPartidaLentaNoAbreNada)
 {
     motor::SesionCamino sesion(motor, {}, FuenteContadora());

@@ -37,6 +37,10 @@ void TfrmPrincipal::FijarJugador(const QString& carpetaDatos, const std::optiona
     carpetaDatos_ = carpetaDatos;
     jugadorPedido_ = jugador;
     modoPedido_ = modo;
+    // The course's first word is on screen from the start; a child's records, read once the
+    // game is shown, carry on from there.
+    if (modoPedido_ == QLatin1String("camino"))
+        JugarCamino(std::nullopt);
 }
 
 listas::AlmacenListas& TfrmPrincipal::almacenListas()
@@ -78,8 +82,6 @@ void TfrmPrincipal::AbrirJugador()
         ElegirJugador(*jugadorPedido_, QString());
     else if (!sesionJugador_->Perfiles().isEmpty())
         PreguntarJugador();
-    if (modoPedido_ == QLatin1String("camino"))
-        JugarCamino(std::nullopt);
 }
 
 void TfrmPrincipal::CambiarJugador()
@@ -199,6 +201,17 @@ void TfrmPrincipal::AbrirCamino()
 
 void TfrmPrincipal::JugarCamino(std::optional<int> nivel)
 {
+    // A child chosen while the course's game on the same level is on screen: that game
+    // goes on, with the child's records.
+    if (camino_ && !nivel && sesionJugador_ && sesionJugador_->perfil()) {
+        motor::ProgresoCamino progreso = sesionJugador_->ProgresoCamino();
+        if (std::min(progreso.nivelAbierto, motor::kNumeroNiveles) == camino_->nivel() &&
+            motor_->palabrasTerminadas() == 0) {
+            camino_->Adoptar(std::move(progreso));
+            sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
+            return;
+        }
+    }
     if (!camino_ || !nivel) {
         // The child's records, or a guest's fresh path kept for this run only.
         const motor::ProgresoCamino progreso =
