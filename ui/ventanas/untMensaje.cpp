@@ -40,12 +40,12 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     lblResumen->setPalette(tinta);
     teclasRepaso = new TeclasRepaso(AdvSmoothPanel1);
     teclasRepaso->setObjectName("teclasRepaso");
-    teclasRepaso->setGeometry(20, 281, 200, 30);
+    teclasRepaso->setGeometry(20, 281, 206, 30);
     teclasRepaso->setPalette(tinta);
 
     btnPracticar = new BotonBrillante("&Practicar estas teclas", AdvSmoothPanel1);
     btnPracticar->setObjectName("btnPracticar");
-    btnPracticar->setGeometry(222, 284, 156, 25);
+    btnPracticar->setGeometry(228, 284, 154, 25);
     btnPracticar->hide();
     connect(btnPracticar, &BotonBrillante::clicked, this, [this] { done(kPracticar); });
 
