@@ -10,7 +10,7 @@ Each start plays as "--jugador=Tor" with "Letra W" (every word "whisky").
 
     tortura_programa.py PROGRAM OUTPUT_DIR
 
-The seed is printed; TORTURA_SEMILLA repeats a run.
+The random start is printed; TORTURA_SEMILLA repeats a run.
 """
 
 import os

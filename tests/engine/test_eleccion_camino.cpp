@@ -64,7 +64,7 @@ TEST_P(EleccionCamino, QuienFallaLaRTieneLaRenUnTercioYQuienNoFallaLaTasaDelNive
             motor::ElegirPartidaCamino(kNivelR, d, falla, "", kObjetivo, semilla);
         ASSERT_EQ(conFallos.palabras.size(), 24u);
         EXPECT_EQ(conFallos.foco, "letraR");
-        EXPECT_GE(ConLetra(conFallos.palabras, U"r"), 8) << "seed " << semilla;
+        EXPECT_GE(ConLetra(conFallos.palabras, U"r"), 8) << "draw " << semilla;
 
         const motor::PartidaCamino sinFallos =
             motor::ElegirPartidaCamino(kNivelR, d, segura, "", kObjetivo, semilla);

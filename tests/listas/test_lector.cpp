@@ -137,7 +137,7 @@ void PruebaLector::nfcComponeLaEnyeDescompuesta()
     QCOMPARE(lectura.palabras[0][2], QChar(0xF1));
 }
 
-// The fuzzers' seeds are files as programs write them: each must read as it was meant.
+// The fuzzers' starting corpus is files as programs write them: each must read as meant.
 void PruebaLector::archivosReales_data()
 {
     QTest::addColumn<QString>("archivo");
