@@ -98,6 +98,16 @@ void SesionJugador::GuardarAjuste(const QString& clave, const QString& valor)
     Avisos();
 }
 
+void SesionJugador::GuardarAjustes(const QMap<QString, QString>& ajustes)
+{
+    if (!perfil_ || !almacen_)
+        return;
+    const QMap<QString, QString> guardados = Ajustes();
+    for (auto it = ajustes.cbegin(); it != ajustes.cend(); ++it)
+        if (guardados.value(it.key()) != it.value() || !guardados.contains(it.key()))
+            GuardarAjuste(it.key(), it.value());
+}
+
 // The course's records, kept as one setting: the open level, the targets, the last focus and
 // each key's counts.
 motor::ProgresoCamino SesionJugador::ProgresoCamino()

@@ -34,6 +34,9 @@ public:
     // The child's own settings (nothing for a guest).
     QMap<QString, QString> Ajustes();
     void GuardarAjuste(const QString& clave, const QString& valor);
+    // Writes only those of `ajustes` that differ from what is saved: each write waits for
+    // the disk, and a key such as F6 changes one setting.
+    void GuardarAjustes(const QMap<QString, QString>& ajustes);
     motor::ProgresoCamino ProgresoCamino();
     void GuardarProgresoCamino(const motor::ProgresoCamino& progreso);
 

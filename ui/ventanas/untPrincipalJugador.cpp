@@ -158,11 +158,11 @@ void TfrmPrincipal::GuardarAjustesJugador()
     if (!sesionJugador_ || !sesionJugador_->perfil())
         return;
     const motor::AjustesPractica& practica = motor_->ajustes();
-    sesionJugador_->GuardarAjuste(kLetra, QString::fromStdString(practica.letraFiltro));
-    sesionJugador_->GuardarAjuste(kMaxLetras, QString::number(practica.maxLetras));
-    sesionJugador_->GuardarAjuste(kSinTildes, practica.sinTildes ? "1" : "0");
-    sesionJugador_->GuardarAjuste(kSonido, kNivelesSonido[int(nivelSonido_)]);
-    sesionJugador_->GuardarAjuste(kVoz, voz_ ? "1" : "0");
+    sesionJugador_->GuardarAjustes({{kLetra, QString::fromStdString(practica.letraFiltro)},
+                                    {kMaxLetras, QString::number(practica.maxLetras)},
+                                    {kSinTildes, practica.sinTildes ? "1" : "0"},
+                                    {kSonido, kNivelesSonido[int(nivelSonido_)]},
+                                    {kVoz, voz_ ? "1" : "0"}});
 }
 
 void TfrmPrincipal::AbrirProgreso()
