@@ -2,7 +2,7 @@
 // its desktop entry starts it (the program, no arguments) and so is a bare Qt window of the
 // same size, in interleaved rounds, on X11.
 //
-//   bench_arranque [--rondas N] [--programa NAME=PATH]...
+//   bench_arranque [--rondas N] [--programa "NAME=PATH [ARG]..."]...
 //
 // For every launch it notes, from the exec:
 //   - mapped: the X server reports the program's top-level window mapped;
@@ -140,17 +140,22 @@ public:
     }
     bool disponible() const { return disponible_; }
 
-    bool Medir(const std::string& programa, Medida& m)
+    bool Medir(const std::vector<std::string>& orden, Medida& m)
     {
+        const std::string& programa = orden.front();
         Vaciar();
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-        char* argv[] = {const_cast<char*>(programa.c_str()), nullptr};
+        std::vector<char*> argv;
+        for (const std::string& palabra : orden)
+            argv.push_back(const_cast<char*>(palabra.c_str()));
+        argv.push_back(nullptr);
         pid_t hijo = 0;
         const Reloj::time_point inicio = Reloj::now();
-        const int fallo = posix_spawn(&hijo, programa.c_str(), &acciones, nullptr, argv, environ);
+        const int fallo =
+            posix_spawn(&hijo, programa.c_str(), &acciones, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&acciones);
         if (fallo != 0) {
             std::fprintf(stderr, "cannot start %s: %s\n", programa.c_str(), std::strerror(fallo));
@@ -262,13 +267,28 @@ private:
 };
 
 struct Programa {
-    std::string nombre, ruta;
+    std::string nombre;
+    std::vector<std::string> orden; // the program and its arguments
     std::vector<Medida> medidas;
 };
 
+// "PATH ARG..." split at its spaces.
+std::vector<std::string> Palabras(const std::string& texto)
+{
+    std::vector<std::string> palabras;
+    std::size_t desde = 0;
+    while (desde < texto.size()) {
+        const std::size_t hasta = std::min(texto.find(' ', desde), texto.size());
+        if (hasta > desde)
+            palabras.push_back(texto.substr(desde, hasta - desde));
+        desde = hasta + 1;
+    }
+    return palabras;
+}
+
 int Uso(const char* yo)
 {
-    std::fprintf(stderr, "usage: %s [--rondas N] [--programa NAME=PATH]...\n", yo);
+    std::fprintf(stderr, "usage: %s [--rondas N] [--programa \"NAME=PATH [ARG]...\"]...\n", yo);
     return 2;
 }
 
@@ -277,8 +297,8 @@ int Uso(const char* yo)
 int main(int argc, char* argv[])
 {
     const std::string aqui = DirectorioPropio();
-    std::vector<Programa> programas{{"bare window", aqui + "/bench_desnuda", {}},
-                                    {"teclarina", aqui + "/../app/teclarina", {}}};
+    std::vector<Programa> programas{{"bare window", {aqui + "/bench_desnuda"}, {}},
+                                    {"teclarina", {aqui + "/../app/teclarina"}, {}}};
     int rondas = 11;
     for (int i = 1; i < argc; ++i) {
         const std::string opcion = argv[i];
@@ -289,14 +309,17 @@ int main(int argc, char* argv[])
             rondas = std::max(1, std::atoi(valor.c_str()));
         } else if (opcion == "--programa" && valor.find('=') != std::string::npos) {
             const auto igual = valor.find('=');
-            programas.push_back({valor.substr(0, igual), valor.substr(igual + 1), {}});
+            const std::vector<std::string> orden = Palabras(valor.substr(igual + 1));
+            if (orden.empty())
+                return Uso(argv[0]);
+            programas.push_back({valor.substr(0, igual), orden, {}});
         } else {
             return Uso(argv[0]);
         }
     }
     for (const Programa& p : programas) {
-        if (access(p.ruta.c_str(), X_OK) != 0) {
-            std::fprintf(stderr, "no program at %s; build it first\n", p.ruta.c_str());
+        if (access(p.orden.front().c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "no program at %s; build it first\n", p.orden.front().c_str());
             return 1;
         }
     }
@@ -335,10 +358,10 @@ int main(int argc, char* argv[])
         for (std::size_t k = 0; k < programas.size() && bien; ++k) {
             Programa& p = programas[(std::size_t(r + 2) + k) % programas.size()];
             Medida m;
-            bien = observador.Medir(p.ruta, m);
+            bien = observador.Medir(p.orden, m);
             if (!bien)
                 std::fprintf(stderr, "%s: no window mapped and painted within 20 s\n",
-                             p.ruta.c_str());
+                             p.orden.front().c_str());
             else if (r >= 0)
                 p.medidas.push_back(m);
         }

@@ -1,6 +1,9 @@
 // What saving progress costs: opening the file with 50 children and 5,000 games saved (with
 // the first query the "¿Quién juega?" dialog makes), saving a word and a game, and the
 // reads of "Mi progreso" and the teacher's export.
+//   bench_progreso [benchmark options]
+//   bench_progreso --clase=DIR    only writes that class into DIR, for timing the game's start
+//                                 with it (scripts/bench.sh)
 #include "Almacen.h"
 
 #include <QCoreApplication>
@@ -28,11 +31,14 @@ struct Clase {
     qint64 primerNino = 0;
     qint64 maraton = 0; // one child with as many games as the whole class
 
-    Clase()
+    Clase() { Escribir(dir.path()); }
+    explicit Clase(const QString& carpeta) { Escribir(carpeta); }
+
+    void Escribir(const QString& carpeta)
     {
-        progreso::Almacen almacen(dir.path());
+        progreso::Almacen almacen(carpeta);
         if (!almacen.Abrir())
-            qFatal("cannot open %s", qPrintable(dir.path()));
+            qFatal("cannot open %s", qPrintable(carpeta));
         QList<qint64> ids;
         for (int n = 0; n <= kNinos; ++n)
             ids << almacen
@@ -199,6 +205,13 @@ BENCHMARK(BM_Exportar)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString opcion = QString::fromLocal8Bit(argv[i]);
+        if (opcion.startsWith(QLatin1String("--clase="))) {
+            const Clase escrita(opcion.mid(8));
+            return 0;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     Clase datos;
     clase = &datos;

@@ -39,7 +39,17 @@ echo "== Engine"
 "$bench/bench_motor"
 echo
 echo "== Start-up, from exec, as a user sees it"
-"$bench/bench_arranque" "${rondas[@]}"
+# Under a session bus, as on any desktop: without one, Qt's accessibility and the speech
+# service behave otherwise. A class of 50 children with 5,000 games, asked who plays and
+# started as the child with the most games.
+clase="$(mktemp -d)"
+trap 'rm -rf "$clase"' EXIT
+"$bench/bench_progreso" --clase="$clase"
+juego="$compilacion/app/teclarina"
+dbus-run-session -- "$bench/bench_arranque" "${rondas[@]}" \
+    --programa "silent=$juego --sonido=ninguno" \
+    --programa "50 children, asked=$juego --datos=$clase" \
+    --programa "50 children, one=$juego --datos=$clase --jugador=Maratón"
 echo
 echo "== Start-up phases and memory, inside the process (medians)"
 "$bench/bench_cuadro" "${rondas[@]}"

@@ -5,7 +5,9 @@
 #include "PanelDegradado.h"
 
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -14,9 +16,43 @@
 
 namespace estilo {
 
+namespace {
+
+// The face itself where it is installed (Windows), else its first installed look-alike.
+// Naming the look-alike spares Qt a search for the missing face the first time each font
+// is used, which the first frame would wait for. The list of installed families is read
+// once: asking Qt whether one family is installed costs a lookup of its own.
+QString FamiliaInstalada(const QString& familia)
+{
+    RegistrarSustitutosFuentes();
+    static const QStringList instaladas = QFontDatabase::families();
+    static QHash<QString, QString> elegidas;
+    if (const auto elegida = elegidas.constFind(familia); elegida != elegidas.constEnd())
+        return *elegida;
+    // The installed family's own spelling: Qt keeps substitutes in lower case.
+    const auto instalada = [](const QString& f) -> QString {
+        const auto i = std::find_if(instaladas.cbegin(), instaladas.cend(), [&f](const QString& x) {
+            return x.compare(f, Qt::CaseInsensitive) == 0;
+        });
+        return i != instaladas.cend() ? *i : QString();
+    };
+    QString elegida = instalada(familia);
+    for (const QString& sustituta : QFont::substitutes(familia)) {
+        if (!elegida.isEmpty())
+            break;
+        elegida = instalada(sustituta);
+    }
+    if (elegida.isEmpty())
+        elegida = familia;
+    elegidas.insert(familia, elegida);
+    return elegida;
+}
+
+} // namespace
+
 QFont FuentePixeles(const QString& familia, int pixeles, bool negrita)
 {
-    QFont fuente(familia);
+    QFont fuente(FamiliaInstalada(familia));
     fuente.setPixelSize(pixeles);
     fuente.setBold(negrita);
     fuente.setStyleStrategy(QFont::PreferAntialias);
@@ -25,7 +61,7 @@ QFont FuentePixeles(const QString& familia, int pixeles, bool negrita)
 
 QFont FuentePuntos(const QString& familia, int puntos, bool negrita)
 {
-    QFont fuente(familia, puntos, negrita ? QFont::Bold : QFont::Normal);
+    QFont fuente(FamiliaInstalada(familia), puntos, negrita ? QFont::Bold : QFont::Normal);
     fuente.setStyleStrategy(QFont::PreferAntialias);
     return fuente;
 }

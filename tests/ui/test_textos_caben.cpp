@@ -1,5 +1,6 @@
-// The dialogs' texts are shown whole at the factor of every full-screen size: fonts round
-// to whole pixels and grow a little faster than the boxes laid out for them.
+// The design's faces are drawn by the faces installed, and the dialogs' texts are shown whole at
+// the factor of every full-screen size: fonts round to whole pixels and grow a little faster than
+// the boxes laid out for them.
 #include "AjusteVentana.h"
 #include "BotonBrillante.h"
 #include "Escala.h"
@@ -63,6 +64,30 @@ class PruebaTextosCaben : public QObject {
 
 private slots:
     void initTestCase() { estilo::RegistrarSustitutosFuentes(); }
+
+    // The design's Windows faces are named by the installed face Qt would draw them with:
+    // the same letters, and no search for a missing face.
+    void fuentesDibujanComoLaCaraDeDiseno_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<bool>("negrita");
+        for (const char* cara : {"Arial", "Tahoma", "Segoe UI", "Trebuchet MS", "MS Sans Serif"}) {
+            QTest::addRow("%s", cara) << cara << false;
+            QTest::addRow("%s negrita", cara) << cara << true;
+        }
+    }
+    void fuentesDibujanComoLaCaraDeDiseno()
+    {
+        QFETCH(QString, cara);
+        QFETCH(bool, negrita);
+        QFont deDiseno(cara);
+        deDiseno.setPixelSize(20);
+        deDiseno.setBold(negrita);
+        const QFont elegida = estilo::FuentePixeles(cara, 20, negrita);
+        QCOMPARE(elegida.family(), QFontInfo(deDiseno).family());
+        QCOMPARE(QFontInfo(elegida).family(), QFontInfo(deDiseno).family());
+        QCOMPARE(QFontInfo(elegida).bold(), QFontInfo(deDiseno).bold());
+    }
 
     void textosEnteros_data()
     {
