@@ -50,24 +50,14 @@ class SesionAccesible(sesion.Sesion):
 
     def __init__(self, programa, salida, **opciones):
         super().__init__(programa, salida, **opciones)
-        self.bus = None
         self.atspi = None
         self.etiqueta = None  # the word label, once found
         self.ultimo_nombre = None
 
     def arrancar_x(self):
         super().arrancar_x()
-        inicio = self.tmp / "inicio"
-        inicio.mkdir()
-        self.entorno.update(HOME=str(inicio), XDG_CONFIG_HOME=str(inicio / ".config"),
-                            XDG_DATA_HOME=str(inicio / ".local/share"),
-                            GSETTINGS_BACKEND="memory", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        direccion = "unix:path=%s" % (self.tmp / "bus")
-        self.bus = self.auxiliar(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                  "--address=" + direccion])
-        self.entorno["DBUS_SESSION_BUS_ADDRESS"] = direccion
-        self.esperar("the session bus", lambda: ((self.tmp / "bus").exists(), "no socket"),
-                     tiempo=15)
+        self.arrancar_bus()
+        self.entorno["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         # AT-SPI finds the accessibility bus through the session bus and the display of
         # this process's environment, read when it starts.
         for variable in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY"):

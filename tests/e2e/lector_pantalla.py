@@ -97,7 +97,6 @@ class SesionOrca(sesion.Sesion):
 
     def __init__(self, programa, salida):
         super().__init__(programa, salida)
-        self.bus = None
         self.orca = None
         self.terminal = None
         self.registro = self.tmp / "orca.log"
@@ -106,18 +105,8 @@ class SesionOrca(sesion.Sesion):
 
     def arrancar_x(self):
         super().arrancar_x()
-        inicio = self.tmp / "inicio"
-        inicio.mkdir()
         # Orca and GLib keep settings under HOME: a fresh one, so nothing outside counts.
-        self.entorno.update(HOME=str(inicio), XDG_CONFIG_HOME=str(inicio / ".config"),
-                            XDG_DATA_HOME=str(inicio / ".local/share"),
-                            GSETTINGS_BACKEND="memory")
-        direccion = "unix:path=%s" % (self.tmp / "bus")
-        self.bus = self.auxiliar(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                  "--address=" + direccion], "dbus")
-        self.entorno["DBUS_SESSION_BUS_ADDRESS"] = direccion
-        self.esperar("the session bus", lambda: ((self.tmp / "bus").exists(), "no socket"),
-                     tiempo=15)
+        inicio = self.arrancar_bus()
         # No synthesiser: Orca logs what it would say all the same. (One started here,
         # with no sound card, holds Orca up on the first word; and Orca would start one of
         # its own that outlives the test.)
@@ -145,7 +134,7 @@ class SesionOrca(sesion.Sesion):
         if self.app and self.app.poll() is None:
             self.app.terminate()
             self.app.wait(5)
-        for proceso in (self.orca, self.bus):
+        for proceso in (self.orca, *self.extras):
             if proceso and proceso.poll() is None:
                 proceso.terminate()
                 try:

@@ -220,6 +220,22 @@ class Sesion:
                 self.seleccion_con_dueno(b"_NET_WM_CM_S0"), "no owner of _NET_WM_CM_S0"),
                 tiempo=15)
 
+    def arrancar_bus(self):
+        """A fresh HOME (programs of the desktop keep settings there) and a session bus of
+        this display's own, stopped by cerrar(); returns the HOME."""
+        inicio = self.tmp / "inicio"
+        inicio.mkdir()
+        self.entorno.update(HOME=str(inicio), XDG_CONFIG_HOME=str(inicio / ".config"),
+                            XDG_DATA_HOME=str(inicio / ".local/share"),
+                            GSETTINGS_BACKEND="memory")
+        direccion = "unix:path=%s" % (self.tmp / "bus")
+        self.extras.append(Sesion.auxiliar(self, ["dbus-daemon", "--session", "--nofork",
+                                                  "--nopidfile", "--address=" + direccion]))
+        self.entorno["DBUS_SESSION_BUS_ADDRESS"] = direccion
+        self.esperar("the session bus", lambda: ((self.tmp / "bus").exists(), "no socket"),
+                     tiempo=15)
+        return inicio
+
     def auxiliar(self, orden):
         return subprocess.Popen(orden, env=self.entorno, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL,
