@@ -5,14 +5,18 @@
 
 #include <QAtomicInt>
 #include <QCollator>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -92,6 +96,48 @@ std::optional<int> Partida::porcentajeAciertos() const
     return static_cast<int>(qint64{aciertos} * 100 / contadas);
 }
 
+ModoDiario ModoDiarioPara(const QByteArray& sistemaArchivos, const QString& carpeta)
+{
+    // A Windows share named by its server, "\\servidor\carpeta" or "//servidor/carpeta",
+    // also as "\\?\UNC\servidor\carpeta"; not "\\?\C:\..." nor "\\.\...", which name
+    // a local disk.
+    const QString ruta = QString(carpeta).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (ruta.startsWith(QLatin1String("//?/UNC/"), Qt::CaseInsensitive))
+        return ModoDiario::Delete;
+    if (ruta.size() > 2 && ruta.startsWith(QLatin1String("//")) &&
+        !QStringLiteral("/?.").contains(ruta[2]))
+        return ModoDiario::Delete;
+
+    // File systems that reach another computer, or that several computers mount at once.
+    static const QSet<QByteArray> kDeRed{"nfs",
+                                         "nfs4",
+                                         "cifs",
+                                         "smb",
+                                         "smb2",
+                                         "smb3",
+                                         "smbfs",
+                                         "9p",
+                                         "afs",
+                                         "coda",
+                                         "ncp",
+                                         "ncpfs",
+                                         "davfs",
+                                         "fuse.davfs2",
+                                         "fuse.sshfs",
+                                         "sshfs",
+                                         "fuse.gvfsd-fuse",
+                                         "fuse.rclone",
+                                         "ceph",
+                                         "fuse.ceph",
+                                         "glusterfs",
+                                         "fuse.glusterfs",
+                                         "lustre",
+                                         "gpfs",
+                                         "ocfs2",
+                                         "gfs2"};
+    return kDeRed.contains(sistemaArchivos.toLower()) ? ModoDiario::Delete : ModoDiario::Wal;
+}
+
 QString Almacen::CarpetaPorDefecto()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -134,9 +180,142 @@ bool Almacen::FallaGuardar()
 
 namespace {
 
-// Opens the file on a fresh connection and makes it ready: ours, whole, in WAL mode, and at
-// the current schema.
-Apertura Conectar(const QString& conexion, const QString& ruta)
+// How a failed statement ends the opening: its file damaged, or merely unusable now.
+Apertura Fallo(const QSqlQuery& q)
+{
+    return Danado(q.lastError()) ? Apertura::Danado : Apertura::Falla;
+}
+
+// The first column of the statement's first row.
+std::optional<qint64> Entero(QSqlQuery& q, const char* sql)
+{
+    if (!q.exec(QString::fromLatin1(sql)) || !q.next())
+        return std::nullopt;
+    const qint64 valor = q.value(0).toLongLong();
+    q.finish();
+    return valor;
+}
+
+// What the file holds, as far as opening it is concerned.
+enum class Contenido {
+    Listo,    // ours, at the current schema
+    Vacio,    // nothing yet: a new file
+    Antiguo,  // ours, from an older build
+    MasNuevo, // ours, from a newer build: left alone
+    Ajeno,    // someone else's database
+    Ilegible, // the marks could not be read
+};
+
+// Reads the file's marks. Inside the caller's transaction, so that they come from one
+// moment: another copy of the game creating the file commits its tables and its marks
+// together, and they must be seen together.
+Contenido LeerContenido(QSqlQuery& q, qint64& version)
+{
+    const auto id = Entero(q, "PRAGMA application_id");
+    if (!id)
+        return Contenido::Ilegible;
+    const auto tablas = Entero(q, "SELECT count(*) FROM sqlite_master");
+    if (!tablas)
+        return Contenido::Ilegible;
+    const auto leida = Entero(q, "PRAGMA user_version");
+    if (!leida)
+        return Contenido::Ilegible;
+    version = *leida;
+    if (*id == 0 && *tablas == 0)
+        return Contenido::Vacio;
+    if (*id != esquema::kIdAplicacion)
+        return Contenido::Ajeno;
+    if (version > kVersionEsquema)
+        return Contenido::MasNuevo;
+    return version < kVersionEsquema ? Contenido::Antiguo : Contenido::Listo;
+}
+
+// What the opening does with a file of that content; Bien when it may go on.
+Apertura AperturaPara(Contenido contenido, const QSqlQuery& q)
+{
+    switch (contenido) {
+    case Contenido::Ajeno: return Apertura::Danado;
+    case Contenido::MasNuevo: return Apertura::Falla;
+    case Contenido::Ilegible: return Fallo(q);
+    default: return Apertura::Bien;
+    }
+}
+
+// Every check of the opening in one read transaction, a consistent snapshot of the file.
+Apertura Revisar(QSqlQuery& q, Contenido& contenido, qint64& version)
+{
+    if (!q.exec(QStringLiteral("BEGIN")))
+        return Fallo(q);
+    contenido = LeerContenido(q, version);
+    Apertura resultado = AperturaPara(contenido, q);
+    // Cheap at our sizes (a few milliseconds for thousands of games), and it finds damage
+    // now rather than in the middle of a game.
+    if (resultado == Apertura::Bien) {
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+            resultado = Fallo(q);
+        else if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
+            resultado = Apertura::Danado;
+        q.finish();
+    }
+    q.exec(QStringLiteral("ROLLBACK")); // it only read
+    return resultado;
+}
+
+// Changing the journal needs the file to itself. While another copy of the game is writing,
+// SQLite answers "busy" at once instead of waiting, and a copy that keeps the file open in
+// WAL holds it for as long as it plays: so try again for a moment, without the long wait for
+// each try, and keep the file's journal if it stays busy. Either journal keeps every
+// finished word.
+Apertura PonerDiario(QSqlQuery& q, ModoDiario modo)
+{
+    constexpr int kPlazoMs = 1000;
+    constexpr unsigned long kPausaMs = 20;
+    constexpr int kSqliteBusy = 5;
+    const QString sql =
+        QStringLiteral("PRAGMA journal_mode = %1")
+            .arg(modo == ModoDiario::Wal ? QLatin1String("WAL") : QLatin1String("DELETE"));
+    if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 0")))
+        return Fallo(q);
+    const QDeadlineTimer plazo(kPlazoMs);
+    Apertura resultado = Apertura::Bien;
+    while (!q.exec(sql)) {
+        if (CodigoSqlite(q.lastError()) != kSqliteBusy) {
+            resultado = Fallo(q);
+            break;
+        }
+        if (plazo.hasExpired())
+            break;
+        QThread::msleep(kPausaMs);
+    }
+    q.finish();
+    if (!q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kEsperaOcupadaMs)) &&
+        resultado == Apertura::Bien)
+        resultado = Fallo(q);
+    return resultado;
+}
+
+// Creates or migrates inside the write lock, deciding again there: another copy of the game
+// may have done it since the check.
+Apertura Preparar(QSqlDatabase& db, QSqlQuery& q)
+{
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return Fallo(q);
+    qint64 version = 0;
+    const Contenido contenido = LeerContenido(q, version);
+    Apertura resultado = AperturaPara(contenido, q);
+    if (resultado == Apertura::Bien && contenido != Contenido::Listo &&
+        !esquema::Migrar(db, contenido == Contenido::Vacio ? 0 : static_cast<int>(version)))
+        resultado = Fallo(q);
+    if (resultado == Apertura::Bien && !q.exec(QStringLiteral("COMMIT")))
+        resultado = Fallo(q);
+    if (resultado != Apertura::Bien)
+        q.exec(QStringLiteral("ROLLBACK"));
+    return resultado;
+}
+
+// Opens the file on a fresh connection and makes it ready: ours, whole, with the journal
+// `modo`, and at the current schema.
+Apertura Conectar(const QString& conexion, const QString& ruta, ModoDiario modo)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
     db.setDatabaseName(ruta);
@@ -144,58 +323,21 @@ Apertura Conectar(const QString& conexion, const QString& ruta)
     if (!db.open())
         return Apertura::Falla;
     QSqlQuery q(db);
-    const auto fallo = [&q] { return Danado(q.lastError()) ? Apertura::Danado : Apertura::Falla; };
-    const auto entero = [&q](const char* sql) -> std::optional<qint64> {
-        if (!q.exec(QString::fromLatin1(sql)) || !q.next())
-            return std::nullopt;
-        return q.value(0).toLongLong();
-    };
 
-    const auto id = entero("PRAGMA application_id");
-    if (!id)
-        return fallo();
-    const auto tablas = entero("SELECT count(*) FROM sqlite_master");
-    if (!tablas)
-        return fallo();
-    if (*id != esquema::kIdAplicacion && (*id != 0 || *tablas != 0))
-        return Apertura::Danado; // someone else's database
-    const auto version = entero("PRAGMA user_version");
-    if (!version)
-        return fallo();
-    if (*version > kVersionEsquema)
-        return Apertura::Falla; // a newer build's file: left alone
-    // Cheap at our sizes (a few milliseconds for thousands of games), and it finds damage
-    // now rather than in the middle of a game.
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return fallo();
-    if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
-        return Apertura::Danado;
-    q.finish();
-
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-        return fallo();
-    q.finish();
+    Contenido contenido = Contenido::Ilegible;
+    qint64 version = 0;
+    if (const Apertura revision = Revisar(q, contenido, version); revision != Apertura::Bien)
+        return revision;
+    // The check read every page; a game reads only one child's rows.
+    if (!q.exec(QStringLiteral("PRAGMA cache_size = -256")))
+        return Fallo(q);
+    if (const Apertura diario = PonerDiario(q, modo); diario != Apertura::Bien)
+        return diario;
     // FULL: a committed word survives a power cut, not only a crash.
     if (!q.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return fallo();
-
-    if (*version < kVersionEsquema) {
-        // Another copy of the game may be migrating too: decide inside the write lock.
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return fallo();
-        bool correcto = false;
-        if (const auto ahora = entero("PRAGMA user_version")) {
-            q.finish();
-            correcto = *ahora == kVersionEsquema || esquema::Migrar(db, static_cast<int>(*ahora));
-        }
-        if (!correcto || !q.exec(QStringLiteral("COMMIT"))) {
-            const Apertura resultado = fallo();
-            q.exec(QStringLiteral("ROLLBACK"));
-            return resultado;
-        }
-    }
-    return Apertura::Bien;
+        return Fallo(q);
+    return contenido == Contenido::Listo ? Apertura::Bien : Preparar(db, q);
 }
 
 void Cerrar(const QString& conexion)
@@ -242,7 +384,8 @@ bool Almacen::Abrir()
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")) || !QDir().mkpath(carpeta_))
         return FallaGuardar();
 
-    Apertura apertura = Conectar(conexion_, rutaArchivo());
+    const ModoDiario modo = ModoDiarioPara(QStorageInfo(carpeta_).fileSystemType(), carpeta_);
+    Apertura apertura = Conectar(conexion_, rutaArchivo(), modo);
     if (apertura == Apertura::Danado) {
         Cerrar(conexion_);
         const auto apartado = ApartarDanado(rutaArchivo());
@@ -253,7 +396,7 @@ bool Almacen::Abrir()
         else if (QFileInfo::exists(rutaArchivo()))
             return FallaGuardar();
         // else another copy of the game set it aside first, and says so itself.
-        apertura = Conectar(conexion_, rutaArchivo());
+        apertura = Conectar(conexion_, rutaArchivo(), modo);
     }
     if (apertura != Apertura::Bien) {
         Cerrar(conexion_);

@@ -2,6 +2,7 @@
 // Each child's progress, kept in one SQLite file (Qt SQL, QSQLITE driver): profiles, finished
 // games and per-key counts. Nothing here throws: every operation reports failure as a value,
 // and the window shows the notices that TomarAviso() hands out. All calls on one thread.
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -22,6 +23,15 @@ inline constexpr int kVersionEsquema = 2;
 
 enum class Modo { Libre, Camino };
 QString TextoModo(Modo modo); // "libre", "camino"
+
+// The journal SQLite keeps beside the file while writing. WAL lets one copy of the game read
+// while another writes, but every program using the file must share the machine's memory
+// for it, which a folder shared between computers cannot give: there the rollback journal
+// serves instead.
+enum class ModoDiario { Wal, Delete };
+// Decides from the data folder's file system (as QStorageInfo::fileSystemType() names it)
+// and its path.
+ModoDiario ModoDiarioPara(const QByteArray& sistemaArchivos, const QString& carpeta);
 
 struct Perfil {
     qint64 id = 0;

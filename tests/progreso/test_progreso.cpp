@@ -9,18 +9,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 #include <unistd.h>
 
 using namespace progreso;
+
+Q_DECLARE_METATYPE(progreso::ModoDiario)
 
 namespace {
 
@@ -561,6 +567,158 @@ private slots:
         QCOMPARE(almacen.Teclas(id)->at(0).pulsaciones, 2 * kPalabras * 2);
         QCOMPARE(almacen.Teclas(id)->at(0).fallos, 2 * kPalabras);
         QCOMPARE(almacen.Partidas(id)->size(), 2 * kPartidas);
+    }
+
+    // Copies of the game started at the same moment on a folder with no file yet, as a lab
+    // does when a class sits down: each must see the file another is creating whole or not at
+    // all, never take it for someone else's and set it aside while the others save into it.
+    void dosCopiasQueEmpiezanALaVezCompartenElArchivoNuevo()
+    {
+        constexpr int kRondas = 100, kCopias = 4, kPartidas = 2;
+        constexpr int kPalabrasPorPartida = 4, kPulsacionesPorPalabra = 3; // of letraA
+        for (int ronda = 0; ronda < kRondas; ++ronda) {
+            QTemporaryDir dir;
+            std::vector<std::unique_ptr<QProcess>> copias;
+            for (int c = 0; c < kCopias; ++c) {
+                copias.push_back(std::make_unique<QProcess>());
+                copias.back()->start(QStringLiteral(PROGRESO_TORTURA),
+                                     {dir.path(), QString::number(c), QString::number(kPartidas)});
+            }
+            QSet<QString> guardadas;
+            for (const auto& copia : copias) {
+                QVERIFY(copia->waitForFinished(60000));
+                const QString error = QString::fromUtf8(copia->readAllStandardError());
+                QVERIFY2(copia->exitStatus() == QProcess::NormalExit && copia->exitCode() == 0,
+                         qPrintable(QStringLiteral("round %1: %2").arg(ronda).arg(error)));
+                for (const QString& linea : QString::fromUtf8(copia->readAllStandardOutput())
+                                                .split('\n', Qt::SkipEmptyParts))
+                    if (linea.startsWith(QLatin1String("partida ")))
+                        guardadas << linea.mid(8);
+            }
+            QCOMPARE(guardadas.size(), kCopias * kPartidas);
+            QCOMPARE(QDir(dir.path()).entryList({"*danado*"}, QDir::Files), QStringList{});
+
+            QSet<QString> enElArchivo;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "carrera");
+                db.setDatabaseName(Archivo(dir));
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec("SELECT teclas_practicar FROM partidas"));
+                while (q.next())
+                    enElArchivo << q.value(0).toString();
+            }
+            QSqlDatabase::removeDatabase("carrera");
+            QCOMPARE(enElArchivo, guardadas);
+            QCOMPARE(
+                Sql(Archivo(dir), "SELECT pulsaciones FROM teclas WHERE tecla = 'letraA'").toInt(),
+                kCopias * kPartidas * kPalabrasPorPartida * kPulsacionesPorPalabra);
+        }
+    }
+
+    void laCarpetaDeDatosDecideElDiario_data()
+    {
+        QTest::addColumn<QByteArray>("sistema");
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<ModoDiario>("modo");
+        const QString linux = QStringLiteral("/home/ana/.local/share/teclarina");
+        for (const char* local : {"ext4", "btrfs", "xfs", "tmpfs", "overlay", "vfat", "exfat",
+                                  "fuseblk", "NTFS", "FAT32", ""})
+            QTest::addRow("local %s", local) << QByteArray(local) << linux << ModoDiario::Wal;
+        for (const char* red : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "9p", "afs",
+                                "ncpfs", "davfs", "fuse.davfs2", "fuse.gvfsd-fuse", "NFS"})
+            QTest::addRow("network %s", red)
+                << QByteArray(red) << QStringLiteral("/mnt/aula") << ModoDiario::Delete;
+        const auto fila = [](const char* nombre, const char* carpeta, ModoDiario modo) {
+            QTest::newRow(nombre) << QByteArray("NTFS") << QString::fromUtf8(carpeta) << modo;
+        };
+        fila("Windows, a local disk", R"(C:\Users\ana\AppData\Roaming\teclarina)", ModoDiario::Wal);
+        fila("Windows, a local disk with slashes", "C:/Users/ana/AppData/Roaming/teclarina",
+             ModoDiario::Wal);
+        fila("Windows, a long local path", R"(\\?\C:\Users\ana\teclarina)", ModoDiario::Wal);
+        fila("Windows, a device path", R"(\\.\C:\teclarina)", ModoDiario::Wal);
+        fila("a share, backslashes", R"(\\servidor\aula\teclarina)", ModoDiario::Delete);
+        fila("a share, slashes", "//servidor/aula/teclarina", ModoDiario::Delete);
+        fila("a share, long form", R"(\\?\UNC\servidor\aula\teclarina)", ModoDiario::Delete);
+        fila("a share, long form in small letters", "//?/unc/servidor/aula", ModoDiario::Delete);
+        QTest::newRow("a share whose file system is unknown")
+            << QByteArray() << QStringLiteral(R"(\\servidor\aula)") << ModoDiario::Delete;
+    }
+    void laCarpetaDeDatosDecideElDiario()
+    {
+        QFETCH(QByteArray, sistema);
+        QFETCH(QString, carpeta);
+        QFETCH(ModoDiario, modo);
+        QCOMPARE(ModoDiarioPara(sistema, carpeta), modo);
+    }
+
+    // A local folder keeps the file in WAL, even one that was written with the rollback
+    // journal, and even while another copy of the game is in the middle of a write, which
+    // SQLite answers at once with "busy" instead of waiting.
+    void unaCarpetaLocalUsaWalYPocaMemoria_data()
+    {
+        QTest::addColumn<bool>("antes");
+        QTest::addColumn<bool>("otraEscribe");
+        QTest::newRow("a new file") << false << false;
+        QTest::newRow("a file with the rollback journal") << true << false;
+        QTest::newRow("the same while another copy writes") << true << true;
+    }
+    void unaCarpetaLocalUsaWalYPocaMemoria()
+    {
+        QFETCH(bool, antes);
+        QFETCH(bool, otraEscribe);
+        QTemporaryDir dir;
+        QCOMPARE(ModoDiarioPara(QStorageInfo(dir.path()).fileSystemType(), dir.path()),
+                 ModoDiario::Wal);
+        if (antes) {
+            {
+                Almacen almacen(dir.path());
+                QVERIFY(almacen.Abrir());
+                QVERIFY(almacen.BuscarOCrearPerfil("Ana"));
+            }
+            QCOMPARE(Sql(Archivo(dir), "PRAGMA journal_mode = DELETE").toString(),
+                     QStringLiteral("delete"));
+        }
+        // The other copy holds its write for a while, then commits.
+        QSemaphore escribiendo;
+        std::atomic<bool> escrito{false};
+        std::unique_ptr<QThread> otra(QThread::create([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "otra copia");
+                db.setDatabaseName(Archivo(dir));
+                QSqlQuery q(db);
+                if (db.open() && q.exec("BEGIN IMMEDIATE") &&
+                    q.exec("UPDATE perfiles SET animal = 'gato'")) {
+                    escribiendo.release();
+                    QThread::msleep(300);
+                    escrito = q.exec("COMMIT");
+                } else {
+                    escribiendo.release();
+                }
+            }
+            QSqlDatabase::removeDatabase("otra copia");
+        }));
+        if (otraEscribe) {
+            otra->start();
+            escribiendo.acquire();
+        }
+
+        Almacen almacen(dir.path());
+        QVERIFY(almacen.Abrir());
+        QCOMPARE(Avisos(almacen), QStringList{});
+        if (otraEscribe) {
+            QVERIFY(otra->wait(10000));
+            QVERIFY(escrito);
+        }
+        QSqlQuery q(QSqlDatabase::database(almacen.nombreConexion()));
+        QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+        // The opening check read every page; a game needs only a small cache.
+        QVERIFY(q.exec("PRAGMA cache_size") && q.next());
+        QCOMPARE(q.value(0).toInt(), -256);
+        q.finish();
+        QVERIFY(almacen.BuscarOCrearPerfil("Beto"));
+        QCOMPARE(Sql(Archivo(dir), "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
     }
 
     void cualquierNombreSeGuardaTalCualYNuncaSeEjecuta_data()
