@@ -1,4 +1,4 @@
-#include "untFormTransparencia.h"
+#include "untTransparencia.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -31,6 +31,22 @@ bool CompositorActivo()
     QScreen* pantalla = QGuiApplication::primaryScreen();
     return nativo && pantalla &&
            nativo->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), pantalla);
+}
+
+// The capture dimmed by the grey, blended as the window's own 32-bit surface would blend
+// it, then kept without the unused fourth byte.
+QImage Atenuar(const QPixmap& captura)
+{
+    if (captura.isNull())
+        return {};
+    QImage imagen = captura.toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter pintor(&imagen);
+        QColor gris = TfrmTransparencia::kGris;
+        gris.setAlpha(TfrmTransparencia::kOpacidad);
+        pintor.fillRect(QRect(QPoint(0, 0), imagen.deviceIndependentSize().toSize()), gris);
+    }
+    return imagen.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace
@@ -72,7 +88,8 @@ TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
             if (dueno)
                 dueno->window()->repaint();
             const QPoint origen = zona.topLeft() - pantalla->geometry().topLeft();
-            captura_ = pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(), zona.height());
+            captura_ = Atenuar(
+                pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(), zona.height()));
         }
         break;
     }
@@ -91,9 +108,16 @@ void TfrmTransparencia::paintEvent(QPaintEvent* evento)
     case ModoAtenuado::CapturaAtenuada:
         if (captura_.isNull())
             break; // nothing to show through: plain grey
-        pintor.drawPixmap(rect(), captura_);
-        gris.setAlpha(kOpacidad);
-        break;
+        {
+            // Only the part being repainted, from the same part of the capture.
+            const QRect zona = evento->rect();
+            const qreal x = captura_.width() / qreal(width());
+            const qreal y = captura_.height() / qreal(height());
+            pintor.drawImage(
+                zona, captura_,
+                QRectF(zona.x() * x, zona.y() * y, zona.width() * x, zona.height() * y));
+        }
+        return;
     }
     pintor.fillRect(evento->rect(), gris);
 }
