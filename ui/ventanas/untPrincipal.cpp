@@ -44,6 +44,18 @@ QFont Suavizada(QFont fuente)
     return fuente;
 }
 
+// A picture that works as a button, beside the others at the top right.
+ImagenSvg* BotonImagen(const QString& imagen, QWidget* padre, const char* nombre, const QRect& zona,
+                       const QString& ayuda)
+{
+    auto* boton = new ImagenSvg(imagen, padre);
+    boton->setObjectName(nombre);
+    boton->setGeometry(zona);
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setToolTip(ayuda);
+    return boton;
+}
+
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(QWidget* padre)
@@ -85,18 +97,11 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     Image3->setObjectName("Image3");
     Image3->setGeometry(776, 216, 105, 105);
 
-    engranaje_ = new ImagenSvg(":/imagenes/engranaje.svg", fondo);
-    engranaje_->setObjectName("Image4");
-    engranaje_->setGeometry(824, 3, 51, 51);
-    engranaje_->setCursor(Qt::PointingHandCursor);
-    engranaje_->setToolTip(QStringLiteral("Configuración (F2)"));
+    engranaje_ = BotonImagen(":/imagenes/engranaje.svg", fondo, "Image4", QRect(824, 3, 51, 51),
+                             QStringLiteral("Configuración (F2)"));
     connect(engranaje_, &ImagenSvg::pulsada, this, &TfrmPrincipal::AbrirConfiguracion);
-
-    botonCamino_ = new ImagenSvg(":/imagenes/camino.svg", fondo);
-    botonCamino_->setObjectName("Image5");
-    botonCamino_->setGeometry(770, 3, 51, 51);
-    botonCamino_->setCursor(Qt::PointingHandCursor);
-    botonCamino_->setToolTip(QStringLiteral("Mi camino (F3)"));
+    botonCamino_ = BotonImagen(":/imagenes/camino.svg", fondo, "Image5", QRect(770, 3, 51, 51),
+                               QStringLiteral("Mi camino (F3)"));
     connect(botonCamino_, &ImagenSvg::pulsada, this, &TfrmPrincipal::AbrirCamino);
 
     barraProgreso_ = new BarraProgreso(motor::kMaximoProgreso, fondo);

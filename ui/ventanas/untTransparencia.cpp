@@ -7,6 +7,9 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <algorithm>
+#include <cstring>
+
 ModoAtenuado ElegirModoAtenuado(const QString& plataforma, bool compositorActivo)
 {
     if (plataforma == QLatin1String("windows") || plataforma == QLatin1String("cocoa"))
@@ -34,19 +37,30 @@ bool CompositorActivo()
 }
 
 // The capture dimmed by the grey, blended as the window's own 32-bit surface would blend
-// it, then kept without the unused fourth byte.
-QImage Atenuar(const QPixmap& captura)
+// it, then kept without the unused fourth byte. A band of rows at a time: a second copy of
+// the whole screen, even for a moment, would stay in the process's memory.
+QImage Atenuar(QPixmap captura)
 {
     if (captura.isNull())
         return {};
-    QImage imagen = captura.toImage().convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter pintor(&imagen);
-        QColor gris = TfrmTransparencia::kGris;
-        gris.setAlpha(TfrmTransparencia::kOpacidad);
-        pintor.fillRect(QRect(QPoint(0, 0), imagen.deviceIndependentSize().toSize()), gris);
+    const QImage fuente = captura.toImage();
+    captura = QPixmap();
+    QImage atenuada(fuente.size(), QImage::Format_RGB888);
+    atenuada.setDevicePixelRatio(fuente.devicePixelRatio());
+    QColor gris = TfrmTransparencia::kGris;
+    gris.setAlpha(TfrmTransparencia::kOpacidad);
+    constexpr int kFilasBanda = 32;
+    for (int y = 0; y < fuente.height(); y += kFilasBanda) {
+        QImage banda = fuente.copy(0, y, fuente.width(), std::min(kFilasBanda, fuente.height() - y))
+                           .convertToFormat(QImage::Format_RGB32);
+        banda.setDevicePixelRatio(1);
+        QPainter(&banda).fillRect(banda.rect(), gris);
+        banda.convertTo(QImage::Format_RGB888);
+        for (int fila = 0; fila < banda.height(); ++fila)
+            std::memcpy(atenuada.scanLine(y + fila), banda.constScanLine(fila),
+                        std::size_t(banda.width()) * 3);
     }
-    return imagen.convertToFormat(QImage::Format_RGB888);
+    return atenuada;
 }
 
 } // namespace
