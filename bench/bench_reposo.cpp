@@ -94,7 +94,7 @@ int HijoReposo(int argc, char* argv[], bool real, bool unaTecla, double segundos
     if (unaTecla && principal) {
         const char32_t c = U'q';
         QKeyEvent evento(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString::fromUcs4(&c, 1));
-        QApplication::sendEvent(principal->pnlBotones, &evento);
+        QApplication::sendEvent(principal->findChild<QWidget*>("pnlBotones"), &evento);
     }
 
     long despertares = 0;

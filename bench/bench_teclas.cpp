@@ -53,6 +53,9 @@ int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
 {
     QApplication aplicacion(argc, argv);
     TfrmPrincipal ventana;
+    // The word label and the keyboard, by their design names.
+    auto* const palabra = ventana.findChild<EtiquetaMarcado*>("lblTexto");
+    auto* const teclado = ventana.findChild<QWidget*>("pnlBotones");
     ventana.show();
     if (pantallaCompleta) {
         ventana.AlternarPantallaCompleta();
@@ -64,20 +67,18 @@ int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
     QWidget vacia;
     vacia.setFixedSize(ventana.size());
     QLabel etiqueta(&vacia);
-    etiqueta.setGeometry(
-        QRect(ventana.lblTexto->mapTo(&ventana, QPoint(0, 0)), ventana.lblTexto->size()));
-    etiqueta.setFont(ventana.lblTexto->font());
-    etiqueta.setPalette(ventana.lblTexto->palette());
+    etiqueta.setGeometry(QRect(palabra->mapTo(&ventana, QPoint(0, 0)), palabra->size()));
+    etiqueta.setFont(palabra->font());
+    etiqueta.setPalette(palabra->palette());
     etiqueta.setAlignment(Qt::AlignCenter);
     etiqueta.setTextFormat(Qt::PlainText);
     vacia.show();
 
-    ContadorPintadas pintadas{ventana.lblTexto, ventana.pnlBotones, &etiqueta};
+    ContadorPintadas pintadas{palabra, teclado, &etiqueta};
     // In full screen the word was painted already, while the window grew.
-    ventana.lblTexto->update();
-    if (!EsperarHasta([&] {
-            return pintadas.cuenta[ventana.lblTexto] > 0 && pintadas.cuenta[&etiqueta] > 0;
-        })) {
+    palabra->update();
+    if (!EsperarHasta(
+            [&] { return pintadas.cuenta[palabra] > 0 && pintadas.cuenta[&etiqueta] > 0; })) {
         std::printf("error: the windows were never painted\n");
         return 1;
     }
@@ -115,7 +116,7 @@ int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
         const std::int64_t t0 = banco::AhoraNs();
         QKeyEvent evento(QEvent::KeyPress, CodigoTecla(c), Qt::NoModifier,
                          QString::fromUcs4(&c, 1));
-        QApplication::sendEvent(ventana.pnlBotones, &evento);
+        QApplication::sendEvent(teclado, &evento);
         const std::int64_t t1 = banco::AhoraNs();
         QCoreApplication::processEvents();
         const std::int64_t t2 = banco::AhoraNs();
@@ -141,8 +142,8 @@ int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
         ponerTexto();
     }
     teclas = teclasFinPalabra = textos = {};
-    const long pintadasTexto0 = pintadas.cuenta[ventana.lblTexto];
-    const long pintadasTeclado0 = pintadas.cuenta[ventana.pnlBotones];
+    const long pintadasTexto0 = pintadas.cuenta[palabra];
+    const long pintadasTeclado0 = pintadas.cuenta[teclado];
     const long pintadasEtiqueta0 = pintadas.cuenta[&etiqueta];
     pulsadas = textosPuestos = 0;
     constexpr int kBloque = 100;
@@ -183,8 +184,8 @@ int HijoTeclas(int argc, char* argv[], int porLado, bool pantallaCompleta)
                 ratioMedia, ratioMediana <= 1.2 ? "met" : "MISSED");
     // Proof that the flush really painted: one paint per operation on each side.
     std::printf("  paints per operation: word label %.2f, keyboard %.2f, QLabel %.2f\n",
-                double(pintadas.cuenta[ventana.lblTexto] - pintadasTexto0) / double(pulsadas),
-                double(pintadas.cuenta[ventana.pnlBotones] - pintadasTeclado0) / double(pulsadas),
+                double(pintadas.cuenta[palabra] - pintadasTexto0) / double(pulsadas),
+                double(pintadas.cuenta[teclado] - pintadasTeclado0) / double(pulsadas),
                 double(pintadas.cuenta[&etiqueta] - pintadasEtiqueta0) / double(textosPuestos));
     std::printf("resultado-teclas %s %.3f %.3f %.3f %.3f\n", plataforma.c_str(),
                 Mediana(todas.total), Mediana(textos.total), Media(todas.total),

@@ -22,20 +22,22 @@ int Capturar(int argc, char* argv[], const QString& archivo, const QString& tecl
 {
     QApplication aplicacion(argc, argv);
     TfrmPrincipal ventana;
+    auto* const palabra = ventana.findChild<EtiquetaMarcado*>("lblTexto");
+    auto* const teclado = ventana.findChild<QWidget*>("pnlBotones");
     // The same word every time: redraw until the first of the selection comes up.
     motor::MotorPractica& motor = ventana.motor();
     const std::u32string primera = motor.seleccion().at(0);
     for (int i = 0; i < 1'000'000 && motor.palabraActual() != primera; ++i)
         motor.EmpezarPartida();
     ventana.show();
-    EsperarHasta([&] { return ventana.lblTexto->isVisible(); });
+    EsperarHasta([&] { return palabra->isVisible(); });
     QCoreApplication::processEvents();
     for (char32_t c : teclas.toUcs4()) {
         if (c == U'*')
             c = motor.palabraActual()[std::size_t(motor.posicion() - 1)];
         QKeyEvent evento(QEvent::KeyPress, CodigoTecla(c), Qt::NoModifier,
                          QString::fromUcs4(&c, 1));
-        QApplication::sendEvent(ventana.pnlBotones, &evento);
+        QApplication::sendEvent(teclado, &evento);
         QCoreApplication::processEvents();
     }
     const QImage enPantalla = ventana.screen()->grabWindow(ventana.winId()).toImage();

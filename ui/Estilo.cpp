@@ -1,16 +1,12 @@
 #include "Estilo.h"
 
-#include "AjusteVentana.h"
-#include "Escala.h"
 #include "PanelDegradado.h"
 
 #include <QDialog>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -102,20 +98,6 @@ PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const Q
     fondo->setGeometry(dialogo.rect());
     fondo->FijarImagen(imagen, zona);
     return fondo;
-}
-
-void AjustarDialogo(QDialog& dialogo, QSize tamano)
-{
-    const QWidget* dueno = dialogo.parentWidget() ? dialogo.parentWidget()->window() : nullptr;
-    QScreen* pantalla = dueno ? dueno->screen() : QGuiApplication::primaryScreen();
-    if (pantalla == nullptr)
-        return;
-    const QRect area =
-        dueno && dueno->isFullScreen() ? pantalla->geometry() : pantalla->availableGeometry();
-    const AjusteVentana ajuste = AjusteDeDialogo(tamano, escala::Factor(dueno), area);
-    escala::Aplicar(&dialogo, ajuste.factor);
-    dialogo.setFixedSize(ajuste.cliente.size());
-    dialogo.move(ajuste.cliente.topLeft());
 }
 
 void RegistrarSustitutosFuentes()

@@ -55,15 +55,10 @@ inline constexpr QSize kTamanoDialogo{651, 321};
 
 // Makes `dialogo` one of the game's borderless dialogs, `tamano` in design pixels, and
 // gives it its background panel with `imagen` (none when empty) drawn at `zona`. Its
-// controls are then laid out in design pixels, and AjustarDialogo fits the whole to the
+// controls are then laid out in design pixels, and ColocarDialogo fits the whole to the
 // screen.
 PanelDegradado* PrepararDialogo(QDialog& dialogo, const QString& imagen, const QRect& zona,
                                 QSize tamano = kTamanoDialogo);
-
-// Scales `dialogo`, designed at `tamano`, by its owner's factor (less where the work area
-// is smaller) and centres it on the work area of the owner's screen (the whole screen in
-// full screen).
-void AjustarDialogo(QDialog& dialogo, QSize tamano = kTamanoDialogo);
 
 // Maps the Windows faces the layouts name to installed look-alikes, once at start-up;
 // on Windows the real faces win.

@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 // Pictures of the player windows for docs/, from sample data:
 //     capturas_perfiles DIR [--variantes]
 // writes DIR/quien-juega.png, DIR/nuevo-jugador.png and DIR/mi-progreso.png; with
@@ -79,8 +80,8 @@ int main(int argc, char** argv)
         // The new child's page, half filled in.
         dialogo.guarda.FijarRelojes([] { return GuardaTeclas::kEsperaMs * 10; },
                                     [] { return std::nullopt; });
-        dialogo.btnNuevo->click();
-        dialogo.txtNombre->setText(QStringLiteral("Sofía"));
+        Hijo<BotonAnimal>(dialogo, "btnNuevo")->click();
+        Hijo<QLineEdit>(dialogo, "txtNombre")->setText(QStringLiteral("Sofía"));
         bien &= Guardar(dialogo, destino.filePath("nuevo-jugador.png"));
     }
     {

@@ -141,7 +141,7 @@ private slots:
     void barraDeEstadoDiceQuienJuega()
     {
         TfrmPrincipal ventana;
-        BarraEstado& barra = *ventana.barraEstado;
+        BarraEstado& barra = *Hijo<BarraEstado>(ventana, "AdvOfficeStatusBar1");
         QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&barra);
         QVERIFY(!interfaz->text(QAccessible::Name).contains(QStringLiteral("Juega")));
         barra.FijarJugador(QStringLiteral("Ana"));
@@ -215,9 +215,10 @@ private slots:
         bool abiertos = false;
         AlAbrirse<TfrmConfiguracion>([&](TfrmConfiguracion& dialogo) {
             abiertos = true;
-            QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton);
+            QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "btnCerrar"), Qt::LeftButton);
         });
-        QAccessibleInterface* engranaje = QAccessible::queryAccessibleInterface(ventana->Image4);
+        QAccessibleInterface* engranaje =
+            QAccessible::queryAccessibleInterface(Hijo<ImagenSvg>(*ventana, "Image4"));
         engranaje->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(abiertos);
     }
@@ -230,33 +231,36 @@ private slots:
         dialogo.show();
         dialogo.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        QAccessibleInterface* lista =
-            QAccessible::queryAccessibleInterface(dialogo.cmbSeleccionLetra);
+        QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(
+            Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"));
         QCOMPARE(lista->text(QAccessible::Name), "Selección letra");
         QCOMPARE(lista->text(QAccessible::Value), "Selección letra aleatoria");
         QAccessibleTextInterface* texto = lista->textInterface();
         QVERIFY(texto);
         QCOMPARE(texto->text(0, texto->characterCount()), "Selección letra aleatoria");
 
-        QCOMPARE(Elemento(dialogo.cmbSeleccionLetra), nullptr);
-        QTest::keyClick(dialogo.cmbSeleccionLetra, 'w');
-        QAccessibleInterface* w = Elemento(dialogo.cmbSeleccionLetra);
+        QCOMPARE(Elemento(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra")), nullptr);
+        QTest::keyClick(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), 'w');
+        QAccessibleInterface* w = Elemento(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"));
         QVERIFY(w);
         QCOMPARE(w->text(QAccessible::Name), "Letra W");
         QCOMPARE(w->role(), QAccessible::ListItem);
         QCOMPARE(w->parent(), lista);
         QCOMPARE(lista->indexOfChild(w), 0);
-        QTest::keyClick(dialogo.cmbSeleccionLetra, Qt::Key_Up);
+        QTest::keyClick(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), Qt::Key_Up);
         QCOMPARE(lista->text(QAccessible::Value), "Letra V");
         QCOMPARE(texto->text(0, texto->characterCount()), "Letra V");
-        QCOMPARE(Elemento(dialogo.cmbSeleccionLetra)->text(QAccessible::Name), "Letra V");
+        QCOMPARE(
+            Elemento(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"))->text(QAccessible::Name),
+            "Letra V");
     }
 
     void progresoDaSuValor()
     {
         TfrmPrincipal ventana;
         QAccessibleValueInterface* valor =
-            QAccessible::queryAccessibleInterface(ventana.pbBar)->valueInterface();
+            QAccessible::queryAccessibleInterface(Hijo<BarraProgreso>(ventana, "pbBar"))
+                ->valueInterface();
         QVERIFY(valor);
         QCOMPARE(valor->currentValue().toInt(), 0);
         QCOMPARE(valor->maximumValue().toInt(), 25);
@@ -271,7 +275,7 @@ private slots:
     {
         const auto ventana = VentanaMostrada();
         QVERIFY(ventana);
-        QTRY_VERIFY(ventana->pnlBotones->hasFocus());
+        QTRY_VERIFY(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->hasFocus());
         motor::MotorPractica& motor = ventana->motor();
         motor.ajustes().letraFiltro.assign(1, 'W');
         motor.SeleccionarPalabras();
@@ -284,17 +288,19 @@ private slots:
         };
         QList<Visto> vistos;
         const auto ver = [&] {
-            QAccessibleInterface* elemento = Elemento(ventana->pnlBotones);
+            QAccessibleInterface* elemento =
+                Elemento(Hijo<TecladoPantalla>(*ventana, "pnlBotones"));
             QVERIFY(elemento);
             vistos << Visto{elemento, elemento->text(QAccessible::Name), elemento->role(),
                             bool(elemento->state().focused)};
         };
         ver();
-        QTest::keyClicks(ventana->pnlBotones, "wh1is");
-        QCOMPARE(Elemento(ventana->pnlBotones), vistos.last().elemento); // keys say nothing new
-        QTest::keyClicks(ventana->pnlBotones, "ky");
+        QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "wh1is");
+        QCOMPARE(Elemento(Hijo<TecladoPantalla>(*ventana, "pnlBotones")),
+                 vistos.last().elemento); // keys say nothing new
+        QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "ky");
         ver();
-        QTest::keyClicks(ventana->pnlBotones, "whisky");
+        QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "whisky");
         ver();
         const QStringList esperados{"Escribe: whisky", "Escribe otra vez: whisky",
                                     "Escribe: whisky"};
@@ -306,7 +312,8 @@ private slots:
             if (i > 0)
                 QVERIFY(vistos[i].elemento != vistos[i - 1].elemento);
         }
-        QAccessibleInterface* teclado = QAccessible::queryAccessibleInterface(ventana->pnlBotones);
+        QAccessibleInterface* teclado =
+            QAccessible::queryAccessibleInterface(Hijo<TecladoPantalla>(*ventana, "pnlBotones"));
         QCOMPARE(teclado->role(), QAccessible::Pane);
         QCOMPARE(teclado->text(QAccessible::Name), "Escribe: whisky");
         QCOMPARE(teclado->indexOfChild(vistos.last().elemento), 0);
@@ -317,8 +324,8 @@ private slots:
     void listaEtiquetada()
     {
         TfrmConfiguracion dialogo(nullptr);
-        QAccessibleInterface* lista =
-            QAccessible::queryAccessibleInterface(dialogo.cmbSeleccionLetra);
+        QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(
+            Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"));
         QVERIFY(lista);
         QCOMPARE(lista->role(), QAccessible::ComboBox);
         QStringList etiquetas;
@@ -331,7 +338,8 @@ private slots:
     void etiquetaDiceLaPalabra()
     {
         TfrmPrincipal ventana;
-        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(ventana.lblTexto);
+        QAccessibleInterface* interfaz =
+            QAccessible::queryAccessibleInterface(Hijo<EtiquetaMarcado>(ventana, "lblTexto"));
         QVERIFY(interfaz);
         QCOMPARE(interfaz->role(), QAccessible::StaticText);
         const auto nombreDe = [](const std::u32string& palabra) {
@@ -348,7 +356,7 @@ private slots:
         // The word finished, the next one is named (the same word may come again).
         for (std::size_t i = 1; i < primera.size(); ++i)
             ventana.FormKeyPress(primera[i]);
-        QCOMPARE(ventana.pbBar->posicion(), 2);
+        QCOMPARE(Hijo<BarraProgreso>(ventana, "pbBar")->posicion(), 2);
         QCOMPARE(interfaz->text(QAccessible::Name), nombreDe(ventana.motor().palabraActual()));
     }
 
@@ -356,7 +364,7 @@ private slots:
     {
         TfrmConfiguracion dialogo(nullptr);
         QAccessibleInterface* interfaz =
-            QAccessible::queryAccessibleInterface(dialogo.cmbTamanoPalabra);
+            QAccessible::queryAccessibleInterface(Hijo<Deslizador>(dialogo, "cmbTamanoPalabra"));
         QVERIFY(interfaz);
         QAccessibleValueInterface* valor = interfaz->valueInterface();
         QVERIFY(valor);
@@ -366,7 +374,7 @@ private slots:
         QCOMPARE(valor->minimumStepSize().toInt(), 4);
         QCOMPARE(interfaz->text(QAccessible::Value), "16");
 
-        QTest::keyClick(dialogo.cmbTamanoPalabra, Qt::Key_Left);
+        QTest::keyClick(Hijo<Deslizador>(dialogo, "cmbTamanoPalabra"), Qt::Key_Left);
         QCOMPARE(valor->currentValue().toInt(), 12);
         QCOMPARE(interfaz->text(QAccessible::Value), "12");
 

@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 // "Mi camino" on a netbook screen: which stones are won, open and locked, moving between
 // them from the keyboard, choosing with keys and the mouse, the names a screen reader
 // hears, and the dialog fitting the screen at the owner's factor.
@@ -161,7 +162,7 @@ private slots:
         if (accion.startsWith("clic "))
             QTest::mouseClick(dialogo->piedra(accion.mid(5).toInt()), Qt::LeftButton);
         else if (accion == "Cerrar")
-            QTest::mouseClick(dialogo->btnCerrar, Qt::LeftButton);
+            QTest::mouseClick(Hijo<BotonBrillante>(*dialogo, "btnCerrar"), Qt::LeftButton);
         else
             QTest::keyClick(foco, Qt::Key(QKeySequence::fromString(accion)[0].key()));
         QCOMPARE(dialogo->nivelElegido(), elegido);
@@ -228,7 +229,9 @@ private slots:
         QCOMPARE(dialogo->size(), (QSizeF(651, 321) * factor).toSize());
         QCOMPARE(dialogo->minimumSize(), dialogo->maximumSize());
 
-        QList<QWidget*> controles{dialogo->lblTitulo, dialogo->lblAyuda, dialogo->btnCerrar};
+        QList<QWidget*> controles{Hijo<QLabel>(*dialogo, "lblTitulo"),
+                                  Hijo<QLabel>(*dialogo, "lblAyuda"),
+                                  Hijo<BotonBrillante>(*dialogo, "btnCerrar")};
         for (int nivel = 1; nivel <= N; ++nivel)
             controles << dialogo->piedra(nivel);
         const QRect dentro = dialogo->rect().adjusted(3, 3, -3, -3); // inside the border
@@ -241,7 +244,7 @@ private slots:
                     qPrintable(controles[i]->objectName() + " / " + controles[j]->objectName()));
         }
         QCOMPARE(dialogo->piedra(1)->font().pixelSize(), qRound(14 * factor));
-        QCOMPARE(dialogo->lblTitulo->font().pixelSize(), qRound(26 * factor));
+        QCOMPARE(Hijo<QLabel>(*dialogo, "lblTitulo")->font().pixelSize(), qRound(26 * factor));
     }
 };
 

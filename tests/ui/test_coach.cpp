@@ -81,26 +81,26 @@ private slots:
 
     void theHintWaitsThreeSecondsAfterEachKey()
     {
-        PistaTeclado& pista = *ventana->pista;
+        PistaTeclado& pista = *Hijo<PistaTeclado>(*ventana, "pista");
         QCOMPARE(pista.espera().interval(), 3000);
-        QTest::keyClick(ventana->pnlBotones, '1');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), '1');
         QVERIFY(pista.espera().isActive());
         QVERIFY(!pista.visible());
         QVERIFY(!pista.animacion().isActive()); // nothing wakes the program before it shows
-        QCOMPARE(ventana->pnlBotones->teclaPista(), std::string_view());
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->teclaPista(), std::string_view());
 
         pista.EsperaCumplida();
         const auto esperado =
             motor::TeclasPista(*ventana->motor().CaracterEsperado(), motor::Distribucion::Espana);
         QVERIFY(!esperado.empty());
-        QCOMPARE(ventana->pnlBotones->teclaPista(), esperado.front());
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->teclaPista(), esperado.front());
         QVERIFY(pista.animacion().isActive());
         QCOMPARE(pista.animacion().interval(), 100); // at most ten frames a second
 
         // Any key, even Shift alone, takes it away and starts the wait again.
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_Shift);
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_Shift);
         QVERIFY(!pista.visible());
-        QCOMPARE(ventana->pnlBotones->teclaPista(), std::string_view());
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->teclaPista(), std::string_view());
         QVERIFY(!pista.animacion().isActive());
         QVERIFY(pista.espera().isActive());
     }
@@ -123,11 +123,12 @@ private slots:
     {
         QFETCH(QString, caracter);
         QFETCH(QStringList, teclas);
-        PistaTeclado pista(*ventana->pnlBotones, [&] {
+        PistaTeclado pista(*Hijo<TecladoPantalla>(*ventana, "pnlBotones"), [&] {
             return motor::TeclasPista(caracter.toUcs4().front(), motor::Distribucion::Espana);
         });
         pista.EsperaCumplida();
-        const QStringList cuadros = TeclaDeCadaCuadro(pista, *ventana->pnlBotones);
+        const QStringList cuadros =
+            TeclaDeCadaCuadro(pista, *Hijo<TecladoPantalla>(*ventana, "pnlBotones"));
         QStringList esperados;
         for (qsizetype i = 0; i + 1 < teclas.size(); ++i) {
             for (int cuadro = 0; cuadro < PistaTeclado::kCuadrosPorTecla; ++cuadro)
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(cuadros, esperados);
         // Held still: no more wake-ups.
         QVERIFY(!pista.animacion().isActive());
-        QCOMPARE(Texto(ventana->pnlBotones->teclaPista()), teclas.back());
+        QCOMPARE(Texto(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->teclaPista()), teclas.back());
     }
 
     // The hint's dark ring stands out at least 3:1 from every face colour the keyboard has,
@@ -163,7 +164,7 @@ private slots:
             QVERIFY2(contraste >= 3,
                      qPrintable(QStringLiteral("%1: %2:1").arg(nombre).arg(contraste)));
         }
-        TecladoPantalla& teclado = *ventana->pnlBotones;
+        TecladoPantalla& teclado = *Hijo<TecladoPantalla>(*ventana, "pnlBotones");
         for (motor::Distribucion d :
              {motor::Distribucion::Espana, motor::Distribucion::Latinoamerica}) {
             teclado.FijarTabla(motor::TablaTeclado(d));
@@ -197,7 +198,7 @@ private slots:
     {
         QFETCH(QString, tecla);
         const std::string nombre = tecla.toStdString();
-        TecladoPantalla& teclado = *ventana->pnlBotones;
+        TecladoPantalla& teclado = *Hijo<TecladoPantalla>(*ventana, "pnlBotones");
         const QRect zona = teclado.ZonaTecla(nombre);
         QVERIFY(!zona.isEmpty());
         // Ring pixels down the key's middle, through its upper quarter (above the caption).
@@ -220,29 +221,34 @@ private slots:
     void capsLockIsInferredFromTheCaseOfLetters()
     {
         const auto bloq = [&] {
-            return std::pair(ventana->pnlBotones->encendida("letraBloqMayusculas"),
-                             ventana->barraEstado->TextoAviso());
+            return std::pair(
+                Hijo<TecladoPantalla>(*ventana, "pnlBotones")->encendida("letraBloqMayusculas"),
+                Hijo<BarraEstado>(*ventana, "AdvOfficeStatusBar1")->TextoAviso());
         };
         const QString aviso = "Bloq Mayús está activado: pulsa Bloq. para quitarlo";
-        QTest::keyClick(ventana->pnlBotones, 'a');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'a');
         QCOMPARE(bloq(), std::pair(false, QString()));
-        QTest::keyClick(ventana->pnlBotones, 'A'); // upper case without Shift
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"),
+                        'A'); // upper case without Shift
         QCOMPARE(bloq(), std::pair(true, aviso));
-        QTest::keyClick(ventana->pnlBotones, '5'); // no case: no news
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), '5'); // no case: no news
         QCOMPARE(bloq(), std::pair(true, aviso));
-        QTest::keyClick(ventana->pnlBotones, 'B', Qt::ShiftModifier); // as Shift asks
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'B',
+                        Qt::ShiftModifier); // as Shift asks
         QCOMPARE(bloq(), std::pair(false, QString()));
-        QTest::keyClick(ventana->pnlBotones, 'b', Qt::ShiftModifier); // lower case with Shift
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'b',
+                        Qt::ShiftModifier); // lower case with Shift
         QCOMPARE(bloq(), std::pair(true, aviso));
-        QTest::keyClick(ventana->pnlBotones, 'c');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'c');
         QCOMPARE(bloq(), std::pair(false, QString()));
     }
 
     void theStatusBarFollowsWordAndAccuracy()
     {
-        BarraEstado& barra = *ventana->barraEstado;
+        BarraEstado& barra = *Hijo<BarraEstado>(*ventana, "AdvOfficeStatusBar1");
         QCOMPARE(barra.TextoProgreso(), QStringLiteral("Palabra 1 de 24"));
-        QTest::keyClick(ventana->pnlBotones, '1'); // always wrong: words hold letters only
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"),
+                        '1'); // always wrong: words hold letters only
         QCOMPARE(barra.TextoProgreso(), QStringLiteral("Palabra 1 de 24 · 0 % de aciertos"));
         const std::u32string palabra = ventana->motor().palabraActual();
         for (char32_t c : palabra)
@@ -259,21 +265,22 @@ private slots:
         QString linea;
         QList<TeclaRepaso> teclas;
         AlAbrirse<TfrmMensaje>([&](TfrmMensaje& dialogo) {
-            linea = dialogo.lblResumen->text();
-            teclas = dialogo.teclasRepaso->teclas();
-            QTest::mouseClick(dialogo.AdvGlowButton1, Qt::LeftButton);
+            linea = Hijo<QLabel>(dialogo, "lblResumen")->text();
+            teclas = Hijo<TeclasRepaso>(dialogo, "teclasRepaso")->teclas();
+            QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "AdvGlowButton1"), Qt::LeftButton);
         });
         // Two wrong keys where "w" is expected, one where "k" is.
-        QTest::keyClicks(ventana->pnlBotones, "qqwhisyky");
+        QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "qqwhisyky");
         for (int palabra = 1; palabra < 24; ++palabra)
-            QTest::keyClicks(ventana->pnlBotones, "whisky");
+            QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "whisky");
         QVERIFY2(linea.startsWith("24 palabras en "), qPrintable(linea));
         QVERIFY2(linea.endsWith(" palabras por minuto · 97 % de aciertos"), qPrintable(linea));
         const QList<TeclaRepaso> esperadas{{"W", QColor(124, 176, 220)},
                                            {"K", QColor(255, 255, 0)}};
         QCOMPARE(teclas, esperadas);
         // A new game starts new counts.
-        QCOMPARE(ventana->barraEstado->TextoProgreso(), QStringLiteral("Palabra 1 de 24"));
+        QCOMPARE(Hijo<BarraEstado>(*ventana, "AdvOfficeStatusBar1")->TextoProgreso(),
+                 QStringLiteral("Palabra 1 de 24"));
     }
 
     void theKeyboardIsChosenByOptionThenInputMethodThenSystem_data()
@@ -311,7 +318,7 @@ private slots:
     void theLatinAmericanKeyboardShowsItsOwnCaptionsAndFlashesThePhysicalKey()
     {
         ventana->FijarDistribucion(motor::Distribucion::Latinoamerica);
-        QTest::keyClick(ventana->pnlBotones, '+');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), '+');
         // "+" is right of the accent key, where Spain's keyboard has "]".
         QCOMPARE(ventana->motor().teclaResaltada().value_or(""), "letraCorcheteCerrar");
     }

@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 #include "BotonBrillante.h"
 #include "Deslizador.h"
 #include "Estilo.h"
@@ -56,15 +57,17 @@ private slots:
         QCOMPARE(dialogo.minimumSize(), QSize(651, 321));
         QCOMPARE(dialogo.maximumSize(), QSize(651, 321));
         QVERIFY(dialogo.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(dialogo.AdvSmoothLabel1->text(), "Selección letra");
-        QCOMPARE(dialogo.AdvSmoothLabel2->text(), "Nº Máximo de letras de Palabra");
-        QCOMPARE(dialogo.AdvSmoothLabel3->text(), "No mostrar las tildes");
-        QCOMPARE(dialogo.AdvSmoothLabel3->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(dialogo.chkNoTildes->text(), "");
-        QCOMPARE(dialogo.btnCerrar->text(), "Aceptar");
-        QCOMPARE(dialogo.btnCerrar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Hijo<QLabel>(dialogo, "AdvSmoothLabel1")->text(), "Selección letra");
+        QCOMPARE(Hijo<QLabel>(dialogo, "AdvSmoothLabel2")->text(),
+                 "Nº Máximo de letras de Palabra");
+        QCOMPARE(Hijo<QLabel>(dialogo, "AdvSmoothLabel3")->text(), "No mostrar las tildes");
+        QCOMPARE(Hijo<QLabel>(dialogo, "AdvSmoothLabel3")->cursor().shape(),
+                 Qt::PointingHandCursor);
+        QCOMPARE(Hijo<QCheckBox>(dialogo, "chkNoTildes")->text(), "");
+        QCOMPARE(Hijo<BotonBrillante>(dialogo, "btnCerrar")->text(), "Aceptar");
+        QCOMPARE(Hijo<BotonBrillante>(dialogo, "btnCerrar")->focusPolicy(), Qt::NoFocus);
 
-        QComboBox* lista = dialogo.cmbSeleccionLetra;
+        QComboBox* lista = Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra");
         QCOMPARE(lista->count(), 27);
         QCOMPARE(lista->itemText(0), "Selección letra aleatoria");
         QCOMPARE(lista->itemData(0).toString(), "");
@@ -78,7 +81,7 @@ private slots:
     void abreConLosValoresPorDefecto()
     {
         TfrmConfiguracion dialogo(nullptr);
-        QCOMPARE(dialogo.cmbSeleccionLetra->currentIndex(), 0);
+        QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra")->currentIndex(), 0);
         QCOMPARE(dialogo.letraElegida(), "");
         QCOMPARE(dialogo.posicionTamano(), 16);
         QCOMPARE(dialogo.sinTildes(), false);
@@ -89,11 +92,11 @@ private slots:
         TfrmConfiguracion dialogo(nullptr);
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
-        ElegirConElRaton(dialogo.cmbSeleccionLetra, 23);
-        QCOMPARE(dialogo.cmbSeleccionLetra->currentText(), "Letra W");
+        ElegirConElRaton(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), 23);
+        QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra")->currentText(), "Letra W");
         QCOMPARE(dialogo.letraElegida(), "W");
         // The first item means "no letter", not a random one.
-        ElegirConElRaton(dialogo.cmbSeleccionLetra, 0);
+        ElegirConElRaton(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), 0);
         QCOMPARE(dialogo.letraElegida(), "");
     }
 
@@ -118,10 +121,11 @@ private slots:
                                       ? QString(QChar(tecla)).toLower()
                                       : QString();
             QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-            QApplication::sendEvent(dialogo.cmbSeleccionLetra, &pulsada);
+            QApplication::sendEvent(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), &pulsada);
         }
         QCOMPARE(dialogo.letraElegida(), letra);
-        QCOMPARE(dialogo.cmbSeleccionLetra->currentData().toString(), letra);
+        QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra")->currentData().toString(),
+                 letra);
     }
 
     // With the list open, a letter picks its item as with the list closed (the list's own
@@ -142,7 +146,7 @@ private slots:
         TfrmConfiguracion dialogo(nullptr);
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
-        QComboBox* lista = dialogo.cmbSeleccionLetra;
+        QComboBox* lista = Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra");
         QSignalSpy elegidas(lista, &QComboBox::activated);
         lista->showPopup();
         QAbstractItemView* vista = lista->view();
@@ -160,7 +164,7 @@ private slots:
         TfrmConfiguracion dialogo(nullptr);
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
-        QComboBox* lista = dialogo.cmbSeleccionLetra;
+        QComboBox* lista = Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra");
         lista->showPopup();
         QAbstractItemView* vista = lista->view();
         QVERIFY(QTest::qWaitForWindowExposed(vista->window()));
@@ -174,7 +178,7 @@ private slots:
     void etiquetaAlternaLaCasilla()
     {
         TfrmConfiguracion dialogo(nullptr);
-        QLabel* etiqueta = dialogo.AdvSmoothLabel3;
+        QLabel* etiqueta = Hijo<QLabel>(dialogo, "AdvSmoothLabel3");
         QTest::mouseClick(etiqueta, Qt::LeftButton);
         QCOMPARE(dialogo.sinTildes(), true);
         QTest::mouseClick(etiqueta, Qt::LeftButton);
@@ -289,7 +293,7 @@ private slots:
     void posicionTamanoEsLaDelDeslizador()
     {
         TfrmConfiguracion dialogo(nullptr);
-        QTest::keyClick(dialogo.cmbTamanoPalabra, Qt::Key_Left);
+        QTest::keyClick(Hijo<Deslizador>(dialogo, "cmbTamanoPalabra"), Qt::Key_Left);
         QCOMPARE(dialogo.posicionTamano(), 12);
     }
 
@@ -300,15 +304,18 @@ private slots:
         dialogo.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
         // "Quitar" is disabled while the game's own words are chosen, and so skipped.
-        const QList<QWidget*> ciclo{dialogo.cmbTamanoPalabra,  dialogo.chkNoTildes,
-                                    dialogo.cmbListas,         dialogo.btnMisPalabras,
-                                    dialogo.cmbSeleccionLetra, dialogo.cmbTamanoPalabra};
-        QCOMPARE(QApplication::focusWidget(), dialogo.cmbSeleccionLetra);
+        const QList<QWidget*> ciclo{Hijo<Deslizador>(dialogo, "cmbTamanoPalabra"),
+                                    Hijo<QCheckBox>(dialogo, "chkNoTildes"),
+                                    Hijo<ListaDesplegable>(dialogo, "cmbListas"),
+                                    Hijo<BotonBrillante>(dialogo, "btnMisPalabras"),
+                                    Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"),
+                                    Hijo<Deslizador>(dialogo, "cmbTamanoPalabra")};
+        QCOMPARE(QApplication::focusWidget(), Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"));
         for (QWidget* siguiente : ciclo) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), siguiente);
         }
-        QTest::keyClick(dialogo.chkNoTildes, Qt::Key_Space);
+        QTest::keyClick(Hijo<QCheckBox>(dialogo, "chkNoTildes"), Qt::Key_Space);
         QCOMPARE(dialogo.sinTildes(), true);
     }
 
@@ -335,14 +342,15 @@ private slots:
         dialogo.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
         QCOMPARE(dialogo.voz(), marcada);
-        QCOMPARE(dialogo.chkVoz->isEnabled(), hayVoz);
-        QCOMPARE(dialogo.lblSinVoz->text(), hayVoz ? QString() : motivo);
-        dialogo.chkNoTildes->setFocus();
-        QTest::keyClick(dialogo.chkNoTildes, Qt::Key_Tab);
+        QCOMPARE(Hijo<QCheckBox>(dialogo, "chkVoz")->isEnabled(), hayVoz);
+        QCOMPARE(Hijo<QLabel>(dialogo, "lblSinVoz")->text(), hayVoz ? QString() : motivo);
+        Hijo<QCheckBox>(dialogo, "chkNoTildes")->setFocus();
+        QTest::keyClick(Hijo<QCheckBox>(dialogo, "chkNoTildes"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(),
-                 hayVoz ? static_cast<QWidget*>(dialogo.chkVoz) : dialogo.cmbListas);
+                 hayVoz ? static_cast<QWidget*>(Hijo<QCheckBox>(dialogo, "chkVoz"))
+                        : Hijo<ListaDesplegable>(dialogo, "cmbListas"));
         if (hayVoz) {
-            QTest::keyClick(dialogo.chkVoz, Qt::Key_Space);
+            QTest::keyClick(Hijo<QCheckBox>(dialogo, "chkVoz"), Qt::Key_Space);
             QCOMPARE(dialogo.voz(), !marcada);
         }
     }
@@ -353,8 +361,10 @@ private slots:
         TfrmConfiguracion dialogo(nullptr);
         dialogo.open();
         dialogo.setResult(-1); // showing resets it to 0
-        for (QWidget* foco : QList<QWidget*>{dialogo.cmbSeleccionLetra, dialogo.cmbTamanoPalabra,
-                                             dialogo.chkNoTildes, dialogo.cmbListas}) {
+        for (QWidget* foco : QList<QWidget*>{Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"),
+                                             Hijo<Deslizador>(dialogo, "cmbTamanoPalabra"),
+                                             Hijo<QCheckBox>(dialogo, "chkNoTildes"),
+                                             Hijo<ListaDesplegable>(dialogo, "cmbListas")}) {
             for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(foco, tecla);
                 QVERIFY(dialogo.isVisible());
@@ -368,8 +378,9 @@ private slots:
     void aceptarCierraConAceptado()
     {
         TfrmConfiguracion dialogo(nullptr);
-        QTimer::singleShot(0, &dialogo,
-                           [&] { QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton); });
+        QTimer::singleShot(0, &dialogo, [&] {
+            QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "btnCerrar"), Qt::LeftButton);
+        });
         QCOMPARE(dialogo.exec(), int(QDialog::Accepted));
     }
 
@@ -378,9 +389,9 @@ private slots:
     {
         TfrmConfiguracion dialogo(nullptr);
         dialogo.open();
-        QTest::keyClick(dialogo.cmbSeleccionLetra, Qt::Key_K);
-        QTest::keyClick(dialogo.cmbTamanoPalabra, Qt::Key_Home);
-        QTest::mouseClick(dialogo.AdvSmoothLabel3, Qt::LeftButton);
+        QTest::keyClick(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), Qt::Key_K);
+        QTest::keyClick(Hijo<Deslizador>(dialogo, "cmbTamanoPalabra"), Qt::Key_Home);
+        QTest::mouseClick(Hijo<QLabel>(dialogo, "AdvSmoothLabel3"), Qt::LeftButton);
         QVERIFY(dialogo.close());
         QCOMPARE(dialogo.result(), int(QDialog::Rejected));
         QCOMPARE(dialogo.letraElegida(), "K");

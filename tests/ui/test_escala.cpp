@@ -74,24 +74,31 @@ private slots:
         for (int i = 0; i + 1 < 24; ++i) {
             if ((i + 1) % 8 == 0)
                 continue;
-            QCOMPARE(ventana->paneles[std::size_t(i)]->geometry().right() + 1,
-                     ventana->paneles[std::size_t(i + 1)]->geometry().left());
+            QCOMPARE(Numerados<PanelDegradado>(*ventana, "panel%1", 1)[std::size_t(i)]
+                             ->geometry()
+                             .right() +
+                         1,
+                     Numerados<PanelDegradado>(*ventana, "panel%1", 1)[std::size_t(i + 1)]
+                         ->geometry()
+                         .left());
         }
-        QCOMPARE(ventana->lblTexto->font().pixelSize(), qRound(57 * ventana->factorEscala()));
-        QCOMPARE(ventana->pnlBotones->ZonaTecla("letraA"),
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->font().pixelSize(),
+                 qRound(57 * ventana->factorEscala()));
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ZonaTecla("letraA"),
                  escala::Mapear(QRect(87, 92, 40, 40), ventana->factorEscala()));
     }
 
     void aKeyPressStillRepaintsOnlyTheChangedKeys()
     {
-        QTest::keyClick(ventana->pnlBotones, 'q');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'q');
         QCoreApplication::processEvents();
         RegistroPintado registro;
-        ventana->pnlBotones->installEventFilter(&registro);
-        QTest::keyClick(ventana->pnlBotones, 'z');
+        Hijo<TecladoPantalla>(*ventana, "pnlBotones")->installEventFilter(&registro);
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'z');
         QCoreApplication::processEvents();
-        const QRegion esperado = QRegion(ventana->pnlBotones->ZonaTecla("letraQ")) +
-                                 ventana->pnlBotones->ZonaTecla("letraZ");
+        const QRegion esperado =
+            QRegion(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ZonaTecla("letraQ")) +
+            Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ZonaTecla("letraZ");
         QVERIFY(!registro.pintado.isEmpty());
         QVERIFY((registro.pintado - esperado).isEmpty());
     }
@@ -103,20 +110,21 @@ private slots:
         ventana->move(ventana->pos() - QPoint(40, 0));
         QTRY_COMPARE(ventana->geometry().left(), (1024 - ventana->width()) / 2 - 40);
         const QRect antes = ventana->geometry();
-        const QRect palabraAntes = ZonaEnVentana(ventana->lblTexto);
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
+        const QRect palabraAntes = ZonaEnVentana(Hijo<EtiquetaMarcado>(*ventana, "lblTexto"));
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_F11);
         QTRY_VERIFY(ventana->isFullScreen());
         QTRY_COMPARE(ventana->size(), ventana->screen()->geometry().size());
         QCOMPARE(ventana->factorEscala(), 600.0 / 656);
         // The design is centred: the word spans its middle, the background fills it all.
-        QCOMPARE(ZonaEnVentana(ventana->lblTexto).center().x(), 1024 / 2 - 1);
+        QCOMPARE(ZonaEnVentana(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")).center().x(),
+                 1024 / 2 - 1);
         QCOMPARE(ventana->findChild<QWidget*>("AdvSmoothPanel1")->size(), QSize(1024, 600));
 
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_F11);
         QTRY_VERIFY(!ventana->isFullScreen());
         QTRY_COMPARE(ventana->geometry(), antes);
         QCOMPARE(ventana->factorEscala(), enVentana);
-        QCOMPARE(ZonaEnVentana(ventana->lblTexto), palabraAntes);
+        QCOMPARE(ZonaEnVentana(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")), palabraAntes);
         QCOMPARE(ventana->minimumSize(), ventana->maximumSize());
     }
 
@@ -129,11 +137,12 @@ private slots:
             factorDialogo = escala::Factor(&dialogo);
             dialogo.accept();
         });
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_F2);
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_F2);
         QCOMPARE(factorDialogo, ventana->factorEscala());
         QVERIFY(ventana->screen()->availableGeometry().contains(zonaDialogo));
         QCOMPARE(zonaDialogo.center(), ventana->screen()->availableGeometry().center());
-        QCOMPARE(ventana->Image4->toolTip(), QStringLiteral("Configuración (F2)"));
+        QCOMPARE(Hijo<ImagenSvg>(*ventana, "Image4")->toolTip(),
+                 QStringLiteral("Configuración (F2)"));
     }
 
     // The player windows are taller than the other dialogs: on this screen they shrink
@@ -162,10 +171,10 @@ private slots:
 
     void functionKeysNeverReachTheGame()
     {
-        const QString antes = ventana->lblTexto->marcado();
+        const QString antes = Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado();
         for (const Qt::Key tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F12})
-            QTest::keyClick(ventana->pnlBotones, tecla);
-        QCOMPARE(ventana->lblTexto->marcado(), antes);
+            QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), tecla);
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado(), antes);
         QVERIFY(!ventana->motor().teclaResaltada());
     }
 };

@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 // "¿Quién juega?": moving between the children with the keyboard, choosing, playing as a
 // guest, a new child's name and animal, many children, and names that must stay plain text.
 #include "Animales.h"
@@ -145,7 +146,8 @@ private slots:
         QCOMPARE(dialogo->pagina(), pagina);
         // Only the page's cards show, and the focused one among them.
         for (int i = 0; i < ninos; ++i)
-            QCOMPARE(dialogo->btnJugadores[i]->isVisible(), i / TfrmJugador::kPorPagina == pagina);
+            QCOMPARE(Numerados<BotonAnimal>(*dialogo, "btnJugador%1", 0)[i]->isVisible(),
+                     i / TfrmJugador::kPorPagina == pagina);
         QVERIFY(dialogo->focusWidget()->isVisible());
         QVERIFY(dialogo->isVisible());
     }
@@ -229,10 +231,10 @@ private slots:
     {
         const auto dialogo = Abierto(Ninos(12));
         QVERIFY(dialogo);
-        QTest::mouseClick(dialogo->btnSiguiente, Qt::LeftButton);
+        QTest::mouseClick(Hijo<BotonBrillante>(*dialogo, "btnSiguiente"), Qt::LeftButton);
         QCOMPARE(dialogo->pagina(), 1);
         QCOMPARE(Enfocado(*dialogo), "btnJugador8"); // the focus follows to the new page
-        QTest::mouseClick(dialogo->btnJugadores[10], Qt::LeftButton);
+        QTest::mouseClick(Numerados<BotonAnimal>(*dialogo, "btnJugador%1", 0)[10], Qt::LeftButton);
         QCOMPARE(dialogo->result(), int(QDialog::Accepted));
         QCOMPARE(dialogo->eleccion().indice, 10);
     }
@@ -260,11 +262,11 @@ private slots:
     {
         const auto dialogo = Abierto({});
         QVERIFY(dialogo);
-        QVERIFY(dialogo->btnJugadores.isEmpty());
-        QVERIFY(dialogo->lblVacio->isVisible());
-        QVERIFY(!dialogo->lblPagina->isVisible());
-        QVERIFY(!dialogo->btnAnterior->isVisible());
-        QVERIFY(!dialogo->btnSiguiente->isVisible());
+        QVERIFY(Numerados<BotonAnimal>(*dialogo, "btnJugador%1", 0).isEmpty());
+        QVERIFY(Hijo<QLabel>(*dialogo, "lblVacio")->isVisible());
+        QVERIFY(!Hijo<QLabel>(*dialogo, "lblPagina")->isVisible());
+        QVERIFY(!Hijo<BotonBrillante>(*dialogo, "btnAnterior")->isVisible());
+        QVERIFY(!Hijo<BotonBrillante>(*dialogo, "btnSiguiente")->isVisible());
         QStringList botones;
         for (const BotonAnimal* boton : dialogo->findChildren<BotonAnimal*>()) {
             if (boton->isVisible())
@@ -281,16 +283,17 @@ private slots:
         const auto dialogo = Abierto(Ninos(50));
         QVERIFY(dialogo);
         QCOMPARE(dialogo->paginas(), 7);
-        QCOMPARE(dialogo->lblPagina->text(), "Página 1 de 7");
-        QVERIFY(!dialogo->btnAnterior->isEnabled());
+        QCOMPARE(Hijo<QLabel>(*dialogo, "lblPagina")->text(), "Página 1 de 7");
+        QVERIFY(!Hijo<BotonBrillante>(*dialogo, "btnAnterior")->isEnabled());
         Pulsar(*dialogo, "Fin");
-        QCOMPARE(dialogo->lblPagina->text(), "Página 7 de 7");
-        QVERIFY(!dialogo->btnSiguiente->isEnabled());
+        QCOMPARE(Hijo<QLabel>(*dialogo, "lblPagina")->text(), "Página 7 de 7");
+        QVERIFY(!Hijo<BotonBrillante>(*dialogo, "btnSiguiente")->isEnabled());
         // Every card lies inside the dialog, clear of the page row and the two buttons.
-        for (const BotonAnimal* boton : std::as_const(dialogo->btnJugadores)) {
+        for (const BotonAnimal* boton : Numerados<BotonAnimal>(*dialogo, "btnJugador%1", 0)) {
             const QRect zona(boton->mapTo(dialogo.get(), QPoint()), boton->size());
             QVERIFY(dialogo->rect().contains(zona));
-            QVERIFY(zona.bottom() < dialogo->lblPagina->mapTo(dialogo.get(), QPoint()).y());
+            QVERIFY(zona.bottom() <
+                    Hijo<QLabel>(*dialogo, "lblPagina")->mapTo(dialogo.get(), QPoint()).y());
         }
     }
 
@@ -328,17 +331,17 @@ private slots:
         QVERIFY(dialogo);
         Pulsar(*dialogo, "↓ Intro");
         QVERIFY(dialogo->pidiendoNombre());
-        QCOMPARE(dialogo->lblTitulo->text(), "Nuevo jugador");
+        QCOMPARE(Hijo<QLabel>(*dialogo, "lblTitulo")->text(), "Nuevo jugador");
         // The first animal no child has is chosen already.
         QVERIFY(dialogo->findChild<BotonAnimal*>("btnAnimal_conejo")->isChecked());
 
         // No name: a sentence, and the dialog stays.
         Pulsar(*dialogo, "Intro");
         QVERIFY(dialogo->isVisible());
-        QCOMPARE(dialogo->lblAviso->text(), "Escribe tu nombre, por favor.");
+        QCOMPARE(Hijo<QLabel>(*dialogo, "lblAviso")->text(), "Escribe tu nombre, por favor.");
         QCOMPARE(Enfocado(*dialogo), "txtNombre");
 
-        Escribir(dialogo->txtNombre, "  Sofía ");
+        Escribir(Hijo<QLineEdit>(*dialogo, "txtNombre"), "  Sofía ");
         Pulsar(*dialogo, "↓ → ↓");
         QCOMPARE(Enfocado(*dialogo), "btnAnimal_leon");
         QVERIFY(dialogo->findChild<BotonAnimal*>("btnAnimal_leon")->isChecked());
@@ -353,7 +356,7 @@ private slots:
     {
         const auto dialogo = Abierto({});
         QVERIFY(dialogo);
-        QTest::mouseClick(dialogo->btnNuevo, Qt::LeftButton);
+        QTest::mouseClick(Hijo<BotonAnimal>(*dialogo, "btnNuevo"), Qt::LeftButton);
         // Clicks reach each control where it shows, not a panel laid over it.
         const auto clic = [&](QWidget* control) {
             const QPoint enDialogo = control->mapTo(dialogo.get(), control->rect().center());
@@ -363,10 +366,10 @@ private slots:
         };
         clic(dialogo->findChild<BotonAnimal*>("btnAnimal_rana"));
         QVERIFY(dialogo->findChild<BotonAnimal*>("btnAnimal_rana")->isChecked());
-        clic(dialogo->txtNombre);
+        clic(Hijo<QLineEdit>(*dialogo, "txtNombre"));
         QCOMPARE(Enfocado(*dialogo), "txtNombre");
-        Escribir(dialogo->txtNombre, "Tomás");
-        clic(dialogo->btnListo);
+        Escribir(Hijo<QLineEdit>(*dialogo, "txtNombre"), "Tomás");
+        clic(Hijo<BotonAnimal>(*dialogo, "btnListo"));
         QCOMPARE(dialogo->result(), int(QDialog::Accepted));
         QCOMPARE(dialogo->eleccion().nuevo, Jugador({"Tomás", "rana"}));
     }
@@ -375,13 +378,13 @@ private slots:
     {
         const auto dialogo = Abierto(Ninos(2));
         QVERIFY(dialogo);
-        QTest::mouseClick(dialogo->btnNuevo, Qt::LeftButton);
+        QTest::mouseClick(Hijo<BotonAnimal>(*dialogo, "btnNuevo"), Qt::LeftButton);
         QVERIFY(dialogo->pidiendoNombre());
-        QTest::keyClicks(dialogo->txtNombre, "Ana");
+        QTest::keyClicks(Hijo<QLineEdit>(*dialogo, "txtNombre"), "Ana");
         Pulsar(*dialogo, "Esc");
         QVERIFY(dialogo->isVisible());
         QVERIFY(!dialogo->pidiendoNombre());
-        QCOMPARE(dialogo->lblTitulo->text(), "¿Quién juega?");
+        QCOMPARE(Hijo<QLabel>(*dialogo, "lblTitulo")->text(), "¿Quién juega?");
         QCOMPARE(Enfocado(*dialogo), "btnNuevo");
         Pulsar(*dialogo, "Esc");
         QCOMPARE(int(dialogo->eleccion().tipo), int(EleccionJugador::Tipo::Invitado));
@@ -392,11 +395,12 @@ private slots:
         const auto dialogo = Abierto({});
         QVERIFY(dialogo);
         Pulsar(*dialogo, "Intro");
-        QTest::keyClicks(dialogo->txtNombre, QString(45, u'x'));
-        QCOMPARE(dialogo->txtNombre->text(), QString(40, u'x'));
-        dialogo->txtNombre->clear();
-        dialogo->txtNombre->insert(QString("🦊").repeated(41)); // pasted: refused whole
-        QCOMPARE(dialogo->txtNombre->text(), QString());
+        QTest::keyClicks(Hijo<QLineEdit>(*dialogo, "txtNombre"), QString(45, u'x'));
+        QCOMPARE(Hijo<QLineEdit>(*dialogo, "txtNombre")->text(), QString(40, u'x'));
+        Hijo<QLineEdit>(*dialogo, "txtNombre")->clear();
+        Hijo<QLineEdit>(*dialogo, "txtNombre")
+            ->insert(QString("🦊").repeated(41)); // pasted: refused whole
+        QCOMPARE(Hijo<QLineEdit>(*dialogo, "txtNombre")->text(), QString());
     }
 
     // Names show as they were typed, never read as markup, cut to one line where long.
@@ -415,7 +419,7 @@ private slots:
     {
         QFETCH(QString, nombre);
         TfrmJugador dialogo(nullptr, {{nombre, "no-existe"}, {"Ana", "gato"}});
-        const BotonAnimal* boton = dialogo.btnJugadores.front();
+        const BotonAnimal* boton = Numerados<BotonAnimal>(dialogo, "btnJugador%1", 0).front();
         QCOMPARE(boton->text(), nombre);
         QCOMPARE(boton->animal(), "gato"); // an unknown animal shows the first one
         QAccessibleInterface* accesible =
@@ -443,10 +447,10 @@ private slots:
         TfrmJugador dialogo(&dueno, Ninos(3));
         QCOMPARE(escala::Factor(&dialogo), 0.8);
         QCOMPARE(dialogo.size(), QSize(576, 400));
-        const BotonAnimal* segundo = dialogo.btnJugadores[1];
+        const BotonAnimal* segundo = Numerados<BotonAnimal>(dialogo, "btnJugador%1", 0)[1];
         QCOMPARE(QRect(segundo->mapTo(&dialogo, QPoint()), segundo->size()),
                  escala::Mapear(QRect(196, 70, 156, 150), 0.8));
-        QCOMPARE(dialogo.lblTitulo->font().pixelSize(), qRound(29 * 0.8));
+        QCOMPARE(Hijo<QLabel>(dialogo, "lblTitulo")->font().pixelSize(), qRound(29 * 0.8));
         QCOMPARE(segundo->zonaImagen().width(), segundo->zonaImagen().height());
         QVERIFY(segundo->rect().contains(segundo->zonaImagen()));
     }
@@ -475,10 +479,14 @@ private slots:
         TfrmJugador dialogo(nullptr, {{"Ana", "zorro"}});
         QCOMPARE(QAccessible::queryAccessibleInterface(&dialogo)->text(QAccessible::Name),
                  "¿Quién juega?");
-        QCOMPARE(dialogo.btnJugadores.front()->accessibleDescription(), "Zorro");
-        QCOMPARE(QAccessible::queryAccessibleInterface(dialogo.txtNombre)->text(QAccessible::Name),
+        QCOMPARE(
+            Numerados<BotonAnimal>(dialogo, "btnJugador%1", 0).front()->accessibleDescription(),
+            "Zorro");
+        QCOMPARE(QAccessible::queryAccessibleInterface(Hijo<QLineEdit>(dialogo, "txtNombre"))
+                     ->text(QAccessible::Name),
                  "¿Cómo te llamas?");
-        QCOMPARE(dialogo.btnSiguiente->accessibleName(), "Página siguiente");
+        QCOMPARE(Hijo<BotonBrillante>(dialogo, "btnSiguiente")->accessibleName(),
+                 "Página siguiente");
     }
 };
 

@@ -26,9 +26,9 @@ void Configurar(TfrmPrincipal& ventana, std::function<void(TfrmConfiguracion&)> 
 {
     AlAbrirse<TfrmConfiguracion>([elegir](TfrmConfiguracion& dialogo) {
         elegir(dialogo);
-        QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton);
+        QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "btnCerrar"), Qt::LeftButton);
     });
-    QTest::mouseClick(ventana.Image4, Qt::LeftButton);
+    QTest::mouseClick(Hijo<ImagenSvg>(ventana, "Image4"), Qt::LeftButton);
 }
 
 // The words a whole game draws, typed one after another.
@@ -81,9 +81,10 @@ private slots:
         QString resumen, motivo, titulo;
         bool filtroDelDialogo = false;
         Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
-            QCOMPARE(dialogo.btnMisPalabras->text(), "Mis palabras…");
-            QCOMPARE(dialogo.cmbListas->currentText(), "Palabras de Teclarina");
-            QVERIFY(!dialogo.btnQuitarLista->isEnabled());
+            QCOMPARE(Hijo<BotonBrillante>(dialogo, "btnMisPalabras")->text(), "Mis palabras…");
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->currentText(),
+                     "Palabras de Teclarina");
+            QVERIFY(!Hijo<BotonBrillante>(dialogo, "btnQuitarLista")->isEnabled());
             AlAbrirse<QFileDialog>([&](QFileDialog& archivos) {
                 filtroDelDialogo =
                     archivos.nameFilters() == QStringList{"Listas de palabras (*.txt *.csv)"};
@@ -91,19 +92,20 @@ private slots:
                 QMetaObject::invokeMethod(&archivos, "accept");
             });
             AlAbrirse<TfrmVistaPrevia>([&](TfrmVistaPrevia& previa) {
-                titulo = previa.lblTitulo->text();
-                resumen = previa.lblResumen->text();
-                motivo = previa.lstDescartadas->count() == 1
-                             ? previa.lstDescartadas->item(0)->text()
+                titulo = Hijo<QLabel>(previa, "lblTitulo")->text();
+                resumen = Hijo<QLabel>(previa, "lblResumen")->text();
+                motivo = Hijo<QListWidget>(previa, "lstDescartadas")->count() == 1
+                             ? Hijo<QListWidget>(previa, "lstDescartadas")->item(0)->text()
                              : QString();
-                QTest::keyClick(previa.btnUsar, Qt::Key_Return);
+                QTest::keyClick(Hijo<BotonBrillante>(previa, "btnUsar"), Qt::Key_Return);
             });
             // From the keyboard, as a teacher without a mouse would.
-            dialogo.btnMisPalabras->setFocus();
-            QTest::keyClick(dialogo.btnMisPalabras, Qt::Key_Space);
-            QCOMPARE(dialogo.cmbListas->currentText(), "semana.txt (3 palabras)");
+            Hijo<BotonBrillante>(dialogo, "btnMisPalabras")->setFocus();
+            QTest::keyClick(Hijo<BotonBrillante>(dialogo, "btnMisPalabras"), Qt::Key_Space);
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->currentText(),
+                     "semana.txt (3 palabras)");
             QCOMPARE(dialogo.listaElegida(), ruta);
-            QVERIFY(dialogo.btnQuitarLista->isEnabled());
+            QVERIFY(Hijo<BotonBrillante>(dialogo, "btnQuitarLista")->isEnabled());
         });
         QVERIFY(filtroDelDialogo);
         QCOMPARE(titulo, "Mis palabras: «semana.txt»");
@@ -121,14 +123,16 @@ private slots:
 
         // The dialog opens on the list in play; the settings apply to it as to the bank.
         Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
-            QCOMPARE(dialogo.cmbListas->currentText(), "semana.txt (3 palabras)");
-            QTest::keyClick(dialogo.cmbSeleccionLetra, 'l');
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->currentText(),
+                     "semana.txt (3 palabras)");
+            QTest::keyClick(Hijo<ListaDesplegable>(dialogo, "cmbSeleccionLetra"), 'l');
         });
         QCOMPARE(ventana->motor().seleccion(), std::vector<std::u32string>{U"luna"});
-        Configurar(*ventana,
-                   [](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
+        Configurar(*ventana, [](TfrmConfiguracion& d) {
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'w');
+        });
         QCOMPARE(ventana->motor().palabrasPartida(), 0);
-        QCOMPARE(ventana->lblTexto->accessibleName(), "No hay palabras");
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->accessibleName(), "No hay palabras");
     }
 
     // A bad file: its sentence below the buttons, and the words in play stay.
@@ -148,8 +152,8 @@ private slots:
         const QString ruta = Escribir("malo.txt", bytes);
         Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
             dialogo.AbrirLista(ruta);
-            QCOMPARE(dialogo.lblAvisoLista->text(), aviso);
-            QCOMPARE(dialogo.cmbListas->count(), 1);
+            QCOMPARE(Hijo<QLabel>(dialogo, "lblAvisoLista")->text(), aviso);
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->count(), 1);
         });
         QVERIFY(ventana->listaEnJuego().isEmpty());
         QCOMPARE(ventana->motor().TamanoSeleccion(), motor::kTamanoBanco);
@@ -164,13 +168,13 @@ private slots:
         int descartadas = 0;
         Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
             AlAbrirse<TfrmVistaPrevia>([&](TfrmVistaPrevia& previa) {
-                usarActivo = previa.btnUsar->isEnabled();
-                resumen = previa.lblResumen->text();
-                descartadas = previa.lstDescartadas->count();
+                usarActivo = Hijo<BotonBrillante>(previa, "btnUsar")->isEnabled();
+                resumen = Hijo<QLabel>(previa, "lblResumen")->text();
+                descartadas = Hijo<QListWidget>(previa, "lstDescartadas")->count();
                 QTest::keyClick(&previa, Qt::Key_Escape);
             });
             dialogo.AbrirLista(ruta);
-            QCOMPARE(dialogo.cmbListas->count(), 1);
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->count(), 1);
         });
         QVERIFY(!usarActivo);
         QCOMPARE(resumen, "Ninguna palabra de esta lista se puede escribir con este teclado.");
@@ -185,26 +189,29 @@ private slots:
         const QString segunda = Escribir("segunda.txt", "mar");
         for (const QString& ruta : {primera, segunda}) {
             Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
-                AlAbrirse<TfrmVistaPrevia>(
-                    [](TfrmVistaPrevia& p) { QTest::mouseClick(p.btnUsar, Qt::LeftButton); });
+                AlAbrirse<TfrmVistaPrevia>([](TfrmVistaPrevia& p) {
+                    QTest::mouseClick(Hijo<BotonBrillante>(p, "btnUsar"), Qt::LeftButton);
+                });
                 dialogo.AbrirLista(ruta);
             });
         }
         QCOMPARE(ventana->motor().seleccion(), std::vector<std::u32string>{U"mar"});
 
         Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
-            QCOMPARE(dialogo.cmbListas->count(), 3);
-            QCOMPARE(dialogo.cmbListas->itemText(1), "segunda.txt (1 palabra)");
-            QCOMPARE(dialogo.cmbListas->itemText(2), "primera.txt (2 palabras)");
-            dialogo.cmbListas->setCurrentIndex(2);
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->count(), 3);
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->itemText(1),
+                     "segunda.txt (1 palabra)");
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->itemText(2),
+                     "primera.txt (2 palabras)");
+            Hijo<ListaDesplegable>(dialogo, "cmbListas")->setCurrentIndex(2);
         });
         QCOMPARE(ventana->listaEnJuego(), primera);
         QCOMPARE(ventana->motor().seleccion(), (std::vector<std::u32string>{U"sol", U"luna"}));
 
         Configurar(*ventana, [&](TfrmConfiguracion& dialogo) {
             QCOMPARE(dialogo.listaElegida(), primera);
-            QTest::mouseClick(dialogo.btnQuitarLista, Qt::LeftButton);
-            QCOMPARE(dialogo.cmbListas->count(), 2);
+            QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "btnQuitarLista"), Qt::LeftButton);
+            QCOMPARE(Hijo<ListaDesplegable>(dialogo, "cmbListas")->count(), 2);
             QCOMPARE(dialogo.listaElegida(), QString());
         });
         QVERIFY(ventana->listaEnJuego().isEmpty());
@@ -220,9 +227,9 @@ private slots:
         const listas::LecturaLista lectura = listas::LeerArchivo(ruta);
         QVERIFY(lectura.error.isEmpty());
         AlAbrirse<TfrmVistaPrevia>([](TfrmVistaPrevia& previa) {
-            QCOMPARE(previa.lblResumen->text(), "Se han tomado 4 palabras.");
-            QVERIFY(!previa.lstDescartadas->isVisible());
-            QTest::mouseClick(previa.btnUsar, Qt::LeftButton);
+            QCOMPARE(Hijo<QLabel>(previa, "lblResumen")->text(), "Se han tomado 4 palabras.");
+            QVERIFY(!Hijo<QListWidget>(previa, "lstDescartadas")->isVisible());
+            QTest::mouseClick(Hijo<BotonBrillante>(previa, "btnUsar"), Qt::LeftButton);
         });
         ventana->OfrecerLista(ruta,
                               listas::Comprobar(lectura.palabras, motor::Distribucion::Espana));

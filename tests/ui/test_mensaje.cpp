@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 #include "BotonBrillante.h"
 #include "Escala.h"
 #include "Estilo.h"
@@ -61,7 +62,7 @@ private slots:
     void mensajesCabenEnLaEtiqueta()
     {
         TfrmMensaje dialogo(nullptr);
-        QLabel* etiqueta = dialogo.lblMensaje;
+        QLabel* etiqueta = Hijo<QLabel>(dialogo, "lblMensaje");
         QCOMPARE(etiqueta->font().pixelSize(), 29);
         QCOMPARE(etiqueta->palette().color(QPalette::WindowText), QColor(0, 79, 117));
         const int renglon = etiqueta->fontMetrics().height();
@@ -268,7 +269,8 @@ private slots:
     {
         TfrmMensaje dialogo(nullptr);
         EstablecerMensaje(dialogo, "Genial");
-        QTimer::singleShot(0, &dialogo, [&] { dialogo.AdvGlowButton1->click(); });
+        QTimer::singleShot(0, &dialogo,
+                           [&] { Hijo<BotonBrillante>(dialogo, "AdvGlowButton1")->click(); });
         QCOMPARE(dialogo.exec(), int(QDialog::Accepted));
     }
 };

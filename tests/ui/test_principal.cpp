@@ -25,7 +25,8 @@ QString Palabra(TfrmPrincipal& ventana)
 
 int PanelesVisibles(const TfrmPrincipal& ventana)
 {
-    return int(std::count_if(ventana.paneles.begin(), ventana.paneles.end(),
+    const QList<PanelDegradado*> paneles = Numerados<PanelDegradado>(ventana, "panel%1", 1);
+    return int(std::count_if(paneles.begin(), paneles.end(),
                              [](const PanelDegradado* p) { return p->isVisible(); }));
 }
 
@@ -34,11 +35,11 @@ int PanelesVisibles(const TfrmPrincipal& ventana)
 void Teclear(TfrmPrincipal& ventana, QChar c)
 {
     if (c.unicode() < 0x80) {
-        QTest::keyClick(ventana.pnlBotones, c.toLatin1());
+        QTest::keyClick(Hijo<TecladoPantalla>(ventana, "pnlBotones"), c.toLatin1());
     } else {
         QInputMethodEvent entrada;
         entrada.setCommitString(QString(c));
-        QCoreApplication::sendEvent(ventana.pnlBotones, &entrada);
+        QCoreApplication::sendEvent(Hijo<TecladoPantalla>(ventana, "pnlBotones"), &entrada);
     }
 }
 
@@ -69,22 +70,22 @@ private slots:
 
     void atStartAWordIsShownInNavyWithAllTilesAndAnEmptyBar()
     {
-        const ParrafoMarcado& parrafo = ventana->lblTexto->parrafo();
+        const ParrafoMarcado& parrafo = Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->parrafo();
         QCOMPARE(parrafo.alineacion, Qt::AlignHCenter);
         QVERIFY(!Palabra(*ventana).isEmpty());
         QCOMPARE(parrafo.TextoPlano(), Palabra(*ventana));
         QCOMPARE(parrafo.tramos.size(), 1);
         QCOMPARE(parrafo.tramos[0].color, kAzulMarino);
         QCOMPARE(PanelesVisibles(*ventana), 24);
-        QCOMPARE(ventana->pbBar->posicion(), 0);
-        QVERIFY(ventana->pnlBotones->hasFocus());
+        QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 0);
+        QVERIFY(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->hasFocus());
     }
 
     void aRightKeyTurnsGreenAndFlashesItsKeyLime()
     {
         const QString palabra = Palabra(*ventana);
         Teclear(*ventana, palabra[0]);
-        const ParrafoMarcado& parrafo = ventana->lblTexto->parrafo();
+        const ParrafoMarcado& parrafo = Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->parrafo();
         QCOMPARE(parrafo.tramos[0].texto, palabra.left(1));
         QCOMPARE(parrafo.tramos[0].color, kVerde);
         if (palabra.size() > 1)
@@ -92,49 +93,54 @@ private slots:
         const std::string tecla = motor::NombreTecla(palabra[0].unicode());
         const motor::Tecla* item = motor::BuscarTecla(tecla);
         QVERIFY(item);
-        QCOMPARE(ventana->pnlBotones->ColorLeyenda(item->nombre), kLima);
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda(item->nombre), kLima);
     }
 
     void aWrongKeyShowsTheExpectedCharacterInRedAndFlashesRed()
     {
         const QString palabra = Palabra(*ventana);
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_Backspace);
-        const ParrafoMarcado& parrafo = ventana->lblTexto->parrafo();
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_Backspace);
+        const ParrafoMarcado& parrafo = Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->parrafo();
         QCOMPARE(parrafo.tramos[0].texto, palabra.left(1));
         QCOMPARE(parrafo.tramos[0].color, kRojo);
         QCOMPARE(ventana->motor().posicion(), 1);
-        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraBackSpace"), kRojo);
-        QVERIFY(ventana->Timer1.isActive());
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda("letraBackSpace"),
+                 kRojo);
+        QVERIFY(Hijo<QTimer>(*ventana, "Timer1")->isActive());
     }
 
     void theFlashEndsAtTheTimerTick()
     {
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_Return);
-        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraIntro"), kRojo);
-        const QColor textoVentana = ventana->pnlBotones->palette().color(QPalette::WindowText);
-        QTRY_COMPARE_WITH_TIMEOUT(ventana->pnlBotones->ColorLeyenda("letraIntro"), textoVentana,
-                                  2000);
-        QVERIFY(!ventana->Timer1.isActive());
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_Return);
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda("letraIntro"), kRojo);
+        const QColor textoVentana =
+            Hijo<TecladoPantalla>(*ventana, "pnlBotones")->palette().color(QPalette::WindowText);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda("letraIntro"), textoVentana,
+            2000);
+        QVERIFY(!Hijo<QTimer>(*ventana, "Timer1")->isActive());
     }
 
     void aSecondFlashKeepsTheRunningPeriod()
     {
-        QTest::keyClick(ventana->pnlBotones, '1');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), '1');
         QTest::qWait(200);
-        QTest::keyClick(ventana->pnlBotones, '2');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), '2');
         // Restarted, the period would have about 500 ms left; kept, at most 300 ms.
-        QVERIFY2(ventana->Timer1.remainingTime() < 450,
-                 qPrintable(QString::number(ventana->Timer1.remainingTime())));
-        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letra1"),
-                 ventana->pnlBotones->palette().color(QPalette::WindowText));
+        QVERIFY2(Hijo<QTimer>(*ventana, "Timer1")->remainingTime() < 450,
+                 qPrintable(QString::number(Hijo<QTimer>(*ventana, "Timer1")->remainingTime())));
+        QCOMPARE(
+            Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda("letra1"),
+            Hijo<TecladoPantalla>(*ventana, "pnlBotones")->palette().color(QPalette::WindowText));
     }
 
     void tabNeverReachesTheGame()
     {
-        const QString marcado = ventana->lblTexto->marcado();
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_Tab);
-        QTest::keyClick(ventana->pnlBotones, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(ventana->lblTexto->marcado(), marcado);
+        const QString marcado = Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado();
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_Tab);
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_Backtab,
+                        Qt::ShiftModifier);
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado(), marcado);
         QCOMPARE(ventana->motor().teclaResaltada(), std::nullopt);
     }
 
@@ -143,8 +149,9 @@ private slots:
         for (QChar c : Palabra(*ventana))
             Teclear(*ventana, c);
         QCOMPARE(PanelesVisibles(*ventana), 23);
-        QCOMPARE(ventana->pbBar->posicion(), 2);
-        QCOMPARE(ventana->pbBar->LargoRelleno(), 70); // 879 × 2 / 25 = 70.32
+        QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 2);
+        QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->LargoRelleno(),
+                 70); // 879 × 2 / 25 = 70.32
     }
 
     void aCommittedAccentedLetterCountsAsOneCharacter()
@@ -160,30 +167,32 @@ private slots:
         Teclear(*ventana, u'm');
         Teclear(*ventana, u'á');
         QCOMPARE(ventana->motor().posicion(), 3);
-        QCOMPARE(ventana->lblTexto->parrafo().tramos[0].texto, QString::fromUtf8("má"));
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->parrafo().tramos[0].texto,
+                 QString::fromUtf8("má"));
         // The accent key's vowel flashes.
-        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraA"), kLima);
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda("letraA"), kLima);
     }
 
     void aLoneDeadKeyCommitsNothingAndDoesNothing()
     {
-        const QString marcado = ventana->lblTexto->marcado();
+        const QString marcado = Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado();
         QInputMethodEvent preedicion(QString::fromUtf8("´"), {});
-        QCoreApplication::sendEvent(ventana->pnlBotones, &preedicion);
-        QCOMPARE(ventana->lblTexto->marcado(), marcado);
+        QCoreApplication::sendEvent(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), &preedicion);
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado(), marcado);
         QCOMPARE(ventana->motor().teclaResaltada(), std::nullopt);
     }
 
     void aKeyPressRepaintsOnlyTheKeysWhoseColourChanged()
     {
-        QTest::keyClick(ventana->pnlBotones, 'q');
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'q');
         QCoreApplication::processEvents();
         RegistroPintado registro;
-        ventana->pnlBotones->installEventFilter(&registro);
-        QTest::keyClick(ventana->pnlBotones, 'z');
+        Hijo<TecladoPantalla>(*ventana, "pnlBotones")->installEventFilter(&registro);
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'z');
         QCoreApplication::processEvents();
-        const QRegion esperado = QRegion(ventana->pnlBotones->ZonaTecla("letraQ")) +
-                                 ventana->pnlBotones->ZonaTecla("letraZ");
+        const QRegion esperado =
+            QRegion(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ZonaTecla("letraQ")) +
+            Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ZonaTecla("letraZ");
         QVERIFY(!registro.pintado.isEmpty());
         QVERIFY2((registro.pintado - esperado).isEmpty(),
                  "the whole keyboard was repainted for one key");

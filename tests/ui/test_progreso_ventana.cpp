@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 // "Mi progreso": the chart with none, one or thousands of games, the keyboard coloured by
 // misses, the keys to practise, the export button and the window's scale.
 #include "BotonBrillante.h"
@@ -189,13 +190,19 @@ private slots:
         datos.jugador = {"Ana", "gato"};
         datos.tasaFallos = {{"letraA", 0.0}, {"letraNN", 0.5}, {"letraK", 0.1}};
         TfrmProgreso ventana(nullptr, datos, motor::Distribucion(distribucion));
-        const QImage imagen = ventana.pnlTeclado->grab().toImage();
-        QCOMPARE(ColorDeTecla(*ventana.pnlTeclado, imagen, "letraA"), ColorFallos(0.0));
-        QCOMPARE(ColorDeTecla(*ventana.pnlTeclado, imagen, "letraNN"), ColorFallos(0.5));
-        QCOMPARE(ColorDeTecla(*ventana.pnlTeclado, imagen, "letraK"), ColorFallos(0.1));
-        QCOMPARE(ColorDeTecla(*ventana.pnlTeclado, imagen, "letraQ"), kColorSinUsar);
-        QCOMPARE(ColorDeTecla(*ventana.pnlTeclado, imagen, "letraIntro"), kColorSinUsar);
-        QVERIFY(ventana.pnlTeclado->ZonaTecla(motor::kEspaciador).isEmpty());
+        const QImage imagen = Hijo<TecladoPantalla>(ventana, "pnlTeclado")->grab().toImage();
+        QCOMPARE(ColorDeTecla(*Hijo<TecladoPantalla>(ventana, "pnlTeclado"), imagen, "letraA"),
+                 ColorFallos(0.0));
+        QCOMPARE(ColorDeTecla(*Hijo<TecladoPantalla>(ventana, "pnlTeclado"), imagen, "letraNN"),
+                 ColorFallos(0.5));
+        QCOMPARE(ColorDeTecla(*Hijo<TecladoPantalla>(ventana, "pnlTeclado"), imagen, "letraK"),
+                 ColorFallos(0.1));
+        QCOMPARE(ColorDeTecla(*Hijo<TecladoPantalla>(ventana, "pnlTeclado"), imagen, "letraQ"),
+                 kColorSinUsar);
+        QCOMPARE(ColorDeTecla(*Hijo<TecladoPantalla>(ventana, "pnlTeclado"), imagen, "letraIntro"),
+                 kColorSinUsar);
+        QVERIFY(
+            Hijo<TecladoPantalla>(ventana, "pnlTeclado")->ZonaTecla(motor::kEspaciador).isEmpty());
     }
 
     void lasTeclasParaPracticarComoEnElFinal_data()
@@ -232,9 +239,9 @@ private slots:
         QList<TeclaRepaso> esperadas;
         for (const QString& nombre : mostradas)
             esperadas.append(*TeclaParaRepasar(nombre.toStdString(), d));
-        QCOMPARE(ventana.teclasRepaso->teclas(), esperadas);
+        QCOMPARE(Hijo<TeclasRepaso>(ventana, "teclasRepaso")->teclas(), esperadas);
         QStringList vistas;
-        for (const TeclaRepaso& tecla : ventana.teclasRepaso->teclas())
+        for (const TeclaRepaso& tecla : Hijo<TeclasRepaso>(ventana, "teclasRepaso")->teclas())
             vistas << tecla.leyenda;
         QCOMPARE(vistas, leyendas);
     }
@@ -246,8 +253,8 @@ private slots:
         QSignalSpy exportar(&ventana, &TfrmProgreso::exportar);
         ventana.open();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-        QCOMPARE(ventana.btnExportar->text(), "Exportar…");
-        QTest::mouseClick(ventana.btnExportar, Qt::LeftButton);
+        QCOMPARE(Hijo<BotonBrillante>(ventana, "btnExportar")->text(), "Exportar…");
+        QTest::mouseClick(Hijo<BotonBrillante>(ventana, "btnExportar"), Qt::LeftButton);
         QCOMPARE(exportar.size(), 1);
         QVERIFY(ventana.isVisible());
         QTest::keyClick(&ventana, Qt::Key_Escape);
@@ -268,7 +275,7 @@ private slots:
         DatosProgreso datos;
         datos.jugador = {nombre, "oso"};
         TfrmProgreso ventana(nullptr, datos);
-        const EtiquetaRecortada* etiqueta = ventana.lblNombre;
+        const EtiquetaRecortada* etiqueta = Hijo<EtiquetaRecortada>(ventana, "lblNombre");
         QCOMPARE(etiqueta->textoCompleto(), nombre);
         QCOMPARE(etiqueta->accessibleName(), nombre);
         QVERIFY(!etiqueta->text().contains(u'\n'));
@@ -289,14 +296,17 @@ private slots:
         TfrmProgreso ventana(&dueno, datos);
         QCOMPARE(escala::Factor(&ventana), 0.75);
         QCOMPARE(ventana.size(), QSize(570, 468));
-        QCOMPARE(ventana.pnlTeclado->size(), escala::Mapear(QRect(27, 360, 706, 182), 0.75).size());
-        QCOMPARE(ventana.grfPartidas->geometry(), escala::Mapear(QRect(24, 90, 712, 236), 0.75));
-        QCOMPARE(ventana.grfPartidas->zonaDatos(),
-                 QRectF(ventana.grfPartidas->rect())
+        QCOMPARE(Hijo<TecladoPantalla>(ventana, "pnlTeclado")->size(),
+                 escala::Mapear(QRect(27, 360, 706, 182), 0.75).size());
+        QCOMPARE(Hijo<GraficoProgreso>(ventana, "grfPartidas")->geometry(),
+                 escala::Mapear(QRect(24, 90, 712, 236), 0.75));
+        QCOMPARE(Hijo<GraficoProgreso>(ventana, "grfPartidas")->zonaDatos(),
+                 QRectF(Hijo<GraficoProgreso>(ventana, "grfPartidas")->rect())
                      .adjusted(44 * 0.75, 30 * 0.75, -52 * 0.75, -44 * 0.75));
         // The keys, smaller, keep their colours.
-        const QImage imagen = ventana.pnlTeclado->grab().toImage();
-        QCOMPARE(ColorDeTecla(*ventana.pnlTeclado, imagen, "letraA"), ColorFallos(0.5));
+        const QImage imagen = Hijo<TecladoPantalla>(ventana, "pnlTeclado")->grab().toImage();
+        QCOMPARE(ColorDeTecla(*Hijo<TecladoPantalla>(ventana, "pnlTeclado"), imagen, "letraA"),
+                 ColorFallos(0.5));
     }
 };
 

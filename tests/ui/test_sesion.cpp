@@ -11,9 +11,9 @@
 #include "ListaDesplegable.h"
 #include "PanelDegradado.h"
 #include "untConfiguracion.h"
-#include "untFormTransparencia.h"
 #include "untMensaje.h"
 #include "untPrincipal.h"
+#include "untTransparencia.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -28,7 +28,8 @@ namespace {
 
 int PanelesVisibles(const TfrmPrincipal& ventana)
 {
-    return int(std::count_if(ventana.paneles.begin(), ventana.paneles.end(),
+    const QList<PanelDegradado*> paneles = Numerados<PanelDegradado>(ventana, "panel%1", 1);
+    return int(std::count_if(paneles.begin(), paneles.end(),
                              [](const PanelDegradado* p) { return p->isVisible(); }));
 }
 
@@ -69,16 +70,18 @@ class PruebaSesion : public QObject {
     {
         AlAbrirse<TfrmConfiguracion>([elegir](TfrmConfiguracion& dialogo) {
             elegir(dialogo);
-            QTest::mouseClick(dialogo.btnCerrar, Qt::LeftButton);
+            QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "btnCerrar"), Qt::LeftButton);
         });
-        QTest::mouseClick(ventana->Image4, Qt::LeftButton);
+        QTest::mouseClick(Hijo<ImagenSvg>(*ventana, "Image4"), Qt::LeftButton);
     }
 
     void JugarPartidaDeWhisky()
     {
-        Configurar([](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
+        Configurar([](TfrmConfiguracion& d) {
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'w');
+        });
         for (int palabra = 0; palabra < 24; ++palabra)
-            QTest::keyClicks(ventana->pnlBotones, "whisky");
+            QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "whisky");
     }
 
     void NadaQuedaAbierto()
@@ -101,11 +104,11 @@ private slots:
     {
         QString mensaje;
         AlAbrirse<TfrmMensaje>([&](TfrmMensaje& dialogo) {
-            mensaje = dialogo.lblMensaje->text();
+            mensaje = Hijo<QLabel>(dialogo, "lblMensaje")->text();
             QVERIFY(ventana->findChildren<TfrmTransparencia*>().size() == 1);
             QCOMPARE(PanelesVisibles(*ventana), 0);
-            QCOMPARE(ventana->pbBar->posicion(), 25);
-            QTest::mouseClick(dialogo.AdvGlowButton1, Qt::LeftButton);
+            QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 25);
+            QTest::mouseClick(Hijo<BotonBrillante>(dialogo, "AdvGlowButton1"), Qt::LeftButton);
         });
         JugarPartidaDeWhisky();
 
@@ -113,7 +116,7 @@ private slots:
                 motor::mensajes.end());
         QVERIFY(ventana->isVisible());
         QCOMPARE(PanelesVisibles(*ventana), 24);
-        QCOMPARE(ventana->pbBar->posicion(), 0);
+        QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 0);
         QCOMPARE(ventana->motor().palabraActual(), std::u32string(U"whisky"));
         QCOMPARE(ventana->motor().posicion(), 1);
         NadaQuedaAbierto();
@@ -121,8 +124,9 @@ private slots:
 
     void finalizarClosesTheWindow()
     {
-        AlAbrirse<TfrmMensaje>(
-            [](TfrmMensaje& d) { QTest::mouseClick(d.btnCerrar, Qt::LeftButton); });
+        AlAbrirse<TfrmMensaje>([](TfrmMensaje& d) {
+            QTest::mouseClick(Hijo<BotonBrillante>(d, "btnCerrar"), Qt::LeftButton);
+        });
         JugarPartidaDeWhisky();
         QVERIFY(!ventana->isVisible());
         NadaQuedaAbierto();
@@ -183,7 +187,7 @@ private slots:
         QCOMPARE(ventana->isVisible(), otraVez);
         if (otraVez) {
             QCOMPARE(PanelesVisibles(*ventana), 24);
-            QCOMPARE(ventana->pbBar->posicion(), 0);
+            QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 0);
             QCOMPARE(ventana->motor().posicion(), 1);
         }
         NadaQuedaAbierto();
@@ -205,35 +209,37 @@ private slots:
         QFETCH(int, tecla);
         QFETCH(ListaPalabras, seleccion);
         Configurar([&](TfrmConfiguracion& d) {
-            QTest::keyClick(d.cmbSeleccionLetra, letra.toLatin1());
-            QTest::keyClick(d.cmbTamanoPalabra, Qt::Key(tecla));
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), letra.toLatin1());
+            QTest::keyClick(Hijo<Deslizador>(d, "cmbTamanoPalabra"), Qt::Key(tecla));
         });
         QCOMPARE(ventana->motor().seleccion(), seleccion);
         QCOMPARE(PanelesVisibles(*ventana), 24);
-        QCOMPARE(ventana->pbBar->posicion(), 0);
+        QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 0);
         NadaQuedaAbierto();
     }
 
     void anEmptySelectionShowsTheNoticeWhileKeysAreTyped()
     {
         Configurar([](TfrmConfiguracion& d) {
-            QTest::keyClick(d.cmbSeleccionLetra, 'x');
-            QTest::keyClick(d.cmbTamanoPalabra, Qt::Key_Home);
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'x');
+            QTest::keyClick(Hijo<Deslizador>(d, "cmbTamanoPalabra"), Qt::Key_Home);
         });
         const QString aviso = QString::fromUtf8(motor::kMarcadoSinPalabras.data());
-        QCOMPARE(ventana->lblTexto->marcado(), aviso);
-        QTest::keyClicks(ventana->pnlBotones, "xeno");
-        QCOMPARE(ventana->lblTexto->marcado(), aviso);
-        QCOMPARE(ventana->lblTexto->parrafo().TextoPlano(), QString("No hay palabras"));
-        QCOMPARE(ventana->pnlBotones->ColorLeyenda("letraO"), QColor(255, 0, 0));
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado(), aviso);
+        QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "xeno");
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->marcado(), aviso);
+        QCOMPARE(Hijo<EtiquetaMarcado>(*ventana, "lblTexto")->parrafo().TextoPlano(),
+                 QString("No hay palabras"));
+        QCOMPARE(Hijo<TecladoPantalla>(*ventana, "pnlBotones")->ColorLeyenda("letraO"),
+                 QColor(255, 0, 0));
         QCOMPARE(PanelesVisibles(*ventana), 24);
     }
 
     void foldingAccentsLeavesNoAccentedVowel()
     {
         Configurar([](TfrmConfiguracion& d) {
-            QTest::keyClick(d.cmbSeleccionLetra, 'm');
-            QTest::mouseClick(d.AdvSmoothLabel3, Qt::LeftButton);
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'm');
+            QTest::mouseClick(Hijo<QLabel>(d, "AdvSmoothLabel3"), Qt::LeftButton);
         });
         const auto& seleccion = ventana->motor().seleccion();
         QCOMPARE(seleccion.size(), std::size_t(86));
@@ -246,10 +252,10 @@ private slots:
     void closingTheSettingsAnotherWayStillAppliesThem()
     {
         AlAbrirse<TfrmConfiguracion>([](TfrmConfiguracion& d) {
-            QTest::keyClick(d.cmbSeleccionLetra, 'k');
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'k');
             d.close(); // the system's close command (Alt+F4)
         });
-        QTest::mouseClick(ventana->Image4, Qt::LeftButton);
+        QTest::mouseClick(Hijo<ImagenSvg>(*ventana, "Image4"), Qt::LeftButton);
         QCOMPARE(ventana->motor().seleccion().size(), std::size_t(4));
         NadaQuedaAbierto();
     }
@@ -272,10 +278,12 @@ private slots:
         QFETCH(bool, mensaje);
         QFETCH(bool, abriendose);
         if (mensaje) {
-            Configurar([](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
+            Configurar([](TfrmConfiguracion& d) {
+                QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'w');
+            });
             for (int palabra = 0; palabra < 23; ++palabra)
-                QTest::keyClicks(ventana->pnlBotones, "whisky");
-            QTest::keyClicks(ventana->pnlBotones, "whisk");
+                QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "whisky");
+            QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "whisk");
         }
         bool tecleado = false;
         const auto teclear = [&] {
@@ -286,9 +294,9 @@ private slots:
             // With Caps Lock on, a dead key and a vowel: a capital with no Shift.
             QInputMethodEvent entrada;
             entrada.setCommitString(QString::fromUtf8("É"));
-            QCoreApplication::sendEvent(ventana->pnlBotones, &entrada);
-            QTest::keyClick(ventana->pnlBotones, 'X');
-            QTest::keyClick(ventana->pnlBotones, Qt::Key_F11);
+            QCoreApplication::sendEvent(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), &entrada);
+            QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'X');
+            QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), Qt::Key_F11);
             QCOMPARE(juego.porcentajeAciertos(), aciertos);
             QCOMPARE(juego.posicion(), posicion);
             QCOMPARE(juego.teclaResaltada(), resaltada);
@@ -301,36 +309,38 @@ private slots:
             AlAbrirse<TfrmMensaje>([&](TfrmMensaje& d) {
                 if (!abriendose)
                     teclear();
-                QTest::mouseClick(d.AdvGlowButton1, Qt::LeftButton);
+                QTest::mouseClick(Hijo<BotonBrillante>(d, "AdvGlowButton1"), Qt::LeftButton);
             });
-            QTest::keyClick(ventana->pnlBotones, 'y');
+            QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'y');
         } else {
             AlAbrirse<TfrmConfiguracion>([&](TfrmConfiguracion& d) {
                 if (!abriendose)
                     teclear();
-                QTest::mouseClick(d.btnCerrar, Qt::LeftButton);
+                QTest::mouseClick(Hijo<BotonBrillante>(d, "btnCerrar"), Qt::LeftButton);
             });
-            QTest::mouseClick(ventana->Image4, Qt::LeftButton);
+            QTest::mouseClick(Hijo<ImagenSvg>(*ventana, "Image4"), Qt::LeftButton);
         }
         QVERIFY(tecleado);
-        QCOMPARE(ventana->barraEstado->TextoAviso(), QString());
+        QCOMPARE(Hijo<BarraEstado>(*ventana, "AdvOfficeStatusBar1")->TextoAviso(), QString());
         QVERIFY(!ventana->pantallaCompleta());
         NadaQuedaAbierto();
         // Once the dialog is gone, keys count again.
-        QTest::keyClick(ventana->pnlBotones, 'X');
-        QVERIFY(!ventana->barraEstado->TextoAviso().isEmpty());
+        QTest::keyClick(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), 'X');
+        QVERIFY(!Hijo<BarraEstado>(*ventana, "AdvOfficeStatusBar1")->TextoAviso().isEmpty());
     }
 
     void acceptingUntouchedSettingsRestoresTheDefaultsAndANewGame()
     {
-        Configurar([](TfrmConfiguracion& d) { QTest::keyClick(d.cmbSeleccionLetra, 'w'); });
-        QTest::keyClicks(ventana->pnlBotones, "whisky");
+        Configurar([](TfrmConfiguracion& d) {
+            QTest::keyClick(Hijo<ListaDesplegable>(d, "cmbSeleccionLetra"), 'w');
+        });
+        QTest::keyClicks(Hijo<TecladoPantalla>(*ventana, "pnlBotones"), "whisky");
         QCOMPARE(PanelesVisibles(*ventana), 23);
 
         Configurar([](TfrmConfiguracion&) {});
         QCOMPARE(ventana->motor().seleccion().size(), std::size_t(1495));
         QCOMPARE(PanelesVisibles(*ventana), 24);
-        QCOMPARE(ventana->pbBar->posicion(), 0);
+        QCOMPARE(Hijo<BarraProgreso>(*ventana, "pbBar")->posicion(), 0);
         QCOMPARE(ventana->motor().posicion(), 1);
     }
 };

@@ -1,5 +1,5 @@
 #include "Estilo.h"
-#include "untFormTransparencia.h"
+#include "untTransparencia.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,9 +15,16 @@ namespace {
 class Juego : public QWidget {
 public:
     QColor color = Qt::red;
+    QColor derecha; // when valid, the right half's colour
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pintor(this);
+        pintor.fillRect(rect(), color);
+        if (derecha.isValid())
+            pintor.fillRect(rect().adjusted(width() / 2, 0, 0, 0), derecha);
+    }
 };
 
 // `fondo` seen through grey RGB 160, 160, 164 at alpha 180.
@@ -117,6 +124,30 @@ private slots:
         const QImage imagen = atenuado.grab().toImage();
         const QColor centro = imagen.pixelColor(imagen.rect().center());
         QVERIFY2(Parecido(centro, Atenuado(Qt::blue)), qPrintable(centro.name()));
+    }
+
+    // A part repainted alone (a dialog moved, a tooltip gone) is the same part of the
+    // dimmed capture as a whole repaint shows.
+    void repintarUnaParteMuestraEsaParte()
+    {
+        Juego juego;
+        juego.derecha = Qt::green;
+        juego.setWindowFlag(Qt::FramelessWindowHint);
+        juego.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        juego.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&juego));
+
+        TfrmTransparencia atenuado(&juego);
+        atenuado.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&atenuado));
+        const QImage entera = atenuado.grab().toImage();
+        QVERIFY2(Parecido(entera.pixelColor(10, 10), Atenuado(Qt::red)),
+                 qPrintable(entera.pixelColor(10, 10).name()));
+        const QPoint derecha(entera.width() - 10, 10);
+        QVERIFY2(Parecido(entera.pixelColor(derecha), Atenuado(Qt::green)),
+                 qPrintable(entera.pixelColor(derecha).name()));
+        const QRect parte(atenuado.width() / 2 - 20, 30, 60, 40);
+        QCOMPARE(atenuado.grab(parte).toImage(), entera.copy(parte));
     }
 
     void grisEnCadaModo_data()

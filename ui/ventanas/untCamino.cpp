@@ -2,6 +2,7 @@
 
 #include "BotonBrillante.h"
 #include "Camino.h"
+#include "ColocarDialogo.h"
 #include "Escala.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
@@ -306,32 +307,31 @@ TfrmCamino::TfrmCamino(QWidget* dueno, int nivelAbierto)
     setObjectName("frmCamino");
     setWindowTitle(QStringLiteral("Mi camino"));
     setAccessibleName(windowTitle());
-    AdvSmoothPanel1 =
-        estilo::PrepararDialogo(*this, ":/imagenes/camino.svg", QRect(20, 14, 51, 51));
+    fondo_ = estilo::PrepararDialogo(*this, ":/imagenes/camino.svg", QRect(20, 14, 51, 51));
 
     QPalette tinta = palette();
     tinta.setColor(QPalette::WindowText, estilo::kTextoDialogo);
-    lblTitulo = new QLabel(windowTitle(), AdvSmoothPanel1);
-    lblTitulo->setObjectName("lblTitulo");
-    lblTitulo->setFont(estilo::FuentePixeles("Segoe UI", 26));
-    lblTitulo->setPalette(tinta);
-    lblTitulo->setGeometry(84, 12, 440, 34);
-    lblAyuda = new QLabel(QStringLiteral("Elige un nivel con las flechas y Enter, o con el ratón."),
-                          AdvSmoothPanel1);
-    lblAyuda->setObjectName("lblAyuda");
-    lblAyuda->setFont(estilo::FuentePixeles("Segoe UI", 14));
-    lblAyuda->setPalette(tinta);
-    lblAyuda->setGeometry(86, 46, 440, 20);
+    titulo_ = new QLabel(windowTitle(), fondo_);
+    titulo_->setObjectName("lblTitulo");
+    titulo_->setFont(estilo::FuentePixeles("Segoe UI", 26));
+    titulo_->setPalette(tinta);
+    titulo_->setGeometry(84, 12, 440, 34);
+    ayuda_ = new QLabel(QStringLiteral("Elige un nivel con las flechas y Enter, o con el ratón."),
+                        fondo_);
+    ayuda_->setObjectName("lblAyuda");
+    ayuda_->setFont(estilo::FuentePixeles("Segoe UI", 14));
+    ayuda_->setPalette(tinta);
+    ayuda_->setGeometry(86, 46, 440, 20);
 
-    sendero_ = new SenderoCamino(abierto, AdvSmoothPanel1);
+    sendero_ = new SenderoCamino(abierto, fondo_);
     sendero_->setObjectName("sendero");
-    sendero_->setGeometry(AdvSmoothPanel1->rect());
+    sendero_->setGeometry(fondo_->rect());
 
     for (int nivel = 1; nivel <= motor::kNumeroNiveles; ++nivel) {
         const auto estado = nivel < abierto    ? PiedraCamino::Estado::Superado
                             : nivel == abierto ? PiedraCamino::Estado::Siguiente
                                                : PiedraCamino::Estado::Cerrado;
-        auto* piedra = new PiedraCamino(nivel, estado, AdvSmoothPanel1);
+        auto* piedra = new PiedraCamino(nivel, estado, fondo_);
         const QPoint centro = Centro(nivel - 1);
         piedra->setGeometry(QRect(
             centro - QPoint(kTamanoPiedra.width() / 2, kTamanoPiedra.height() / 2), kTamanoPiedra));
@@ -341,12 +341,12 @@ TfrmCamino::TfrmCamino(QWidget* dueno, int nivelAbierto)
         piedras_.push_back(piedra);
     }
 
-    btnCerrar = new BotonBrillante(QStringLiteral("Cerrar"), AdvSmoothPanel1);
-    btnCerrar->setObjectName("btnCerrar");
-    btnCerrar->setGeometry(546, 18, 89, 25);
-    connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::reject);
+    cerrar_ = new BotonBrillante(QStringLiteral("Cerrar"), fondo_);
+    cerrar_->setObjectName("btnCerrar");
+    cerrar_->setGeometry(546, 18, 89, 25);
+    connect(cerrar_, &BotonBrillante::clicked, this, &QDialog::reject);
 
-    estilo::AjustarDialogo(*this);
+    ColocarDialogo(*this);
     // The focus starts on the next level, or on the last once the path is done.
     piedra(std::min(abierto, motor::kNumeroNiveles))->setFocus();
 }

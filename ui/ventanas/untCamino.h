@@ -50,11 +50,6 @@ public:
     // Stone of level 1 to kNumeroNiveles.
     PiedraCamino* piedra(int nivel) const;
 
-    PanelDegradado* AdvSmoothPanel1;
-    QLabel* lblTitulo;
-    QLabel* lblAyuda;
-    BotonBrillante* btnCerrar; // "Cerrar": result Rejected
-
 protected:
     // Arrows move between the stones that can be chosen, Enter and Space choose, Escape
     // closes.
@@ -65,6 +60,10 @@ private:
     // The stone the arrow `tecla` leads to from `desde`, or null.
     PiedraCamino* Vecina(const PiedraCamino& desde, int tecla) const;
 
+    PanelDegradado* fondo_;  // AdvSmoothPanel1
+    QLabel* titulo_;         // lblTitulo
+    QLabel* ayuda_;          // lblAyuda
+    BotonBrillante* cerrar_; // btnCerrar: "Cerrar", result Rejected
     std::vector<PiedraCamino*> piedras_;
     SenderoCamino* sendero_;
     std::optional<int> nivelElegido_;

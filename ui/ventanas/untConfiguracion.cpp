@@ -3,6 +3,7 @@
 #include "Accesibilidad.h"
 #include "BotonBrillante.h"
 #include "Casilla.h"
+#include "ColocarDialogo.h"
 #include "Deslizador.h"
 #include "Estilo.h"
 #include "ListaDesplegable.h"
@@ -44,111 +45,106 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
     setObjectName("frmConfiguracion");
     // Never shown (the dialog has no caption bar), but what a screen reader names it.
     setWindowTitle(QStringLiteral("Configuración"));
-    AdvSmoothPanel1 =
-        estilo::PrepararDialogo(*this, ":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
+    fondo_ = estilo::PrepararDialogo(*this, ":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
 
-    AdvSmoothLabel1 = Etiqueta("Selección letra", AdvSmoothPanel1, {149, 32}, "AdvSmoothLabel1");
+    etiquetaLetra_ = Etiqueta("Selección letra", fondo_, {149, 32}, "AdvSmoothLabel1");
 
-    cmbSeleccionLetra = new ListaDesplegable(AdvSmoothPanel1);
-    cmbSeleccionLetra->setObjectName("cmbSeleccionLetra");
-    cmbSeleccionLetra->setGeometry(152, 56, 250, 30);
-    cmbSeleccionLetra->addItem("Selección letra aleatoria", QString());
+    letra_ = new ListaDesplegable(fondo_);
+    letra_->setObjectName("cmbSeleccionLetra");
+    letra_->setGeometry(152, 56, 250, 30);
+    letra_->addItem("Selección letra aleatoria", QString());
     for (char letra = 'A'; letra <= 'Z'; ++letra)
-        cmbSeleccionLetra->addItem(QStringLiteral("Letra %1").arg(QLatin1Char(letra)),
-                                   QString(QLatin1Char(letra)));
+        letra_->addItem(QStringLiteral("Letra %1").arg(QLatin1Char(letra)),
+                        QString(QLatin1Char(letra)));
     // Item 0 is the starting state, not a choice: no handler call for it.
-    cmbSeleccionLetra->setCurrentIndex(0);
-    connect(cmbSeleccionLetra, &QComboBox::activated, this, [this](int indice) {
+    letra_->setCurrentIndex(0);
+    connect(letra_, &QComboBox::activated, this, [this](int indice) {
         const int anterior = indiceLetra_;
         indiceLetra_ = indice;
-        cmbSeleccionLetraItemSelectionChanged(anterior, indice);
+        ElegirLetra(anterior, indice);
     });
 
-    AdvSmoothLabel2 =
-        Etiqueta("Nº Máximo de letras de Palabra", AdvSmoothPanel1, {149, 96}, "AdvSmoothLabel2");
+    etiquetaTamano_ =
+        Etiqueta("Nº Máximo de letras de Palabra", fondo_, {149, 96}, "AdvSmoothLabel2");
 
-    cmbTamanoPalabra = new Deslizador(AdvSmoothPanel1);
-    cmbTamanoPalabra->setObjectName("cmbTamanoPalabra");
-    cmbTamanoPalabra->setGeometry(152, 120, 250, 33);
+    tamano_ = new Deslizador(fondo_);
+    tamano_->setObjectName("cmbTamanoPalabra");
+    tamano_->setGeometry(152, 120, 250, 33);
 
     // The box at 152, 182, with room around it for the focus ring.
-    chkNoTildes = new Casilla(AdvSmoothPanel1);
-    chkNoTildes->setObjectName("chkNoTildes");
-    chkNoTildes->setGeometry(152 - Casilla::kMargen, 182 - Casilla::kMargen,
-                             Casilla::kLado + 2 * Casilla::kMargen,
-                             Casilla::kLado + 2 * Casilla::kMargen);
+    sinTildes_ = new Casilla(fondo_);
+    sinTildes_->setObjectName("chkNoTildes");
+    sinTildes_->setGeometry(152 - Casilla::kMargen, 182 - Casilla::kMargen,
+                            Casilla::kLado + 2 * Casilla::kMargen,
+                            Casilla::kLado + 2 * Casilla::kMargen);
 
-    AdvSmoothLabel3 =
-        Etiqueta("No mostrar las tildes", AdvSmoothPanel1, {173, 176}, "AdvSmoothLabel3");
-    AdvSmoothLabel3->setCursor(Qt::PointingHandCursor);
-    AdvSmoothLabel3->installEventFilter(this);
+    etiquetaTildes_ = Etiqueta("No mostrar las tildes", fondo_, {173, 176}, "AdvSmoothLabel3");
+    etiquetaTildes_->setCursor(Qt::PointingHandCursor);
+    etiquetaTildes_->installEventFilter(this);
 
     // The spoken word, right of the accents: off and disabled until a Spanish voice is known.
-    chkVoz = new Casilla(AdvSmoothPanel1);
-    chkVoz->setObjectName("chkVoz");
-    chkVoz->setGeometry(412 - Casilla::kMargen, 182 - Casilla::kMargen,
-                        Casilla::kLado + 2 * Casilla::kMargen,
-                        Casilla::kLado + 2 * Casilla::kMargen);
-    chkVoz->setEnabled(false);
-    lblVoz = Etiqueta("Decir la palabra", AdvSmoothPanel1, {433, 176}, "lblVoz");
-    lblSinVoz = new QLabel(AdvSmoothPanel1);
-    lblSinVoz->setObjectName("lblSinVoz");
-    lblSinVoz->setTextFormat(Qt::PlainText);
-    lblSinVoz->setFont(estilo::FuentePixeles("Segoe UI", 11));
-    lblSinVoz->setGeometry(433, 199, 200, 16);
-    lblSinVoz->setPalette(AdvSmoothLabel3->palette());
+    voz_ = new Casilla(fondo_);
+    voz_->setObjectName("chkVoz");
+    voz_->setGeometry(412 - Casilla::kMargen, 182 - Casilla::kMargen,
+                      Casilla::kLado + 2 * Casilla::kMargen, Casilla::kLado + 2 * Casilla::kMargen);
+    voz_->setEnabled(false);
+    etiquetaVoz_ = Etiqueta("Decir la palabra", fondo_, {433, 176}, "lblVoz");
+    motivoSinVoz_ = new QLabel(fondo_);
+    motivoSinVoz_->setObjectName("lblSinVoz");
+    motivoSinVoz_->setTextFormat(Qt::PlainText);
+    motivoSinVoz_->setFont(estilo::FuentePixeles("Segoe UI", 11));
+    motivoSinVoz_->setGeometry(433, 199, 200, 16);
+    motivoSinVoz_->setPalette(etiquetaTildes_->palette());
 
     // The words to play. Right of their label the background stays bare (x 250-630,
     // y 228-244), as in the final message, where the dimming is checked against it.
-    AdvSmoothLabel4 = Etiqueta("Palabras", AdvSmoothPanel1, {149, 220}, "AdvSmoothLabel4");
+    etiquetaListas_ = Etiqueta("Palabras", fondo_, {149, 220}, "AdvSmoothLabel4");
 
-    cmbListas = new ListaDesplegable(AdvSmoothPanel1);
-    cmbListas->setObjectName("cmbListas");
-    cmbListas->setGeometry(152, 244, 250, 30);
+    listas_ = new ListaDesplegable(fondo_);
+    listas_->setObjectName("cmbListas");
+    listas_->setGeometry(152, 244, 250, 30);
     RellenarListas(listaEnJuego);
 
     // The only buttons here that the keyboard reaches: a teacher may work without a mouse.
-    btnMisPalabras = new BotonBrillante("Mis palabras…", AdvSmoothPanel1);
-    btnMisPalabras->setObjectName("btnMisPalabras");
-    btnMisPalabras->setGeometry(412, 246, 112, 26);
-    btnMisPalabras->setFocusPolicy(Qt::StrongFocus);
-    connect(btnMisPalabras, &BotonBrillante::clicked, this,
-            &TfrmConfiguracion::btnMisPalabrasClick);
+    misPalabras_ = new BotonBrillante("Mis palabras…", fondo_);
+    misPalabras_->setObjectName("btnMisPalabras");
+    misPalabras_->setGeometry(412, 246, 112, 26);
+    misPalabras_->setFocusPolicy(Qt::StrongFocus);
+    connect(misPalabras_, &BotonBrillante::clicked, this, &TfrmConfiguracion::AbrirMisPalabras);
 
-    btnQuitarLista = new BotonBrillante("Quitar", AdvSmoothPanel1);
-    btnQuitarLista->setObjectName("btnQuitarLista");
-    btnQuitarLista->setGeometry(532, 246, 64, 26);
-    btnQuitarLista->setFocusPolicy(Qt::StrongFocus);
-    btnQuitarLista->setEnabled(cmbListas->currentIndex() > 0);
-    connect(btnQuitarLista, &BotonBrillante::clicked, this,
-            &TfrmConfiguracion::btnQuitarListaClick);
-    connect(cmbListas, &QComboBox::currentIndexChanged, this,
-            [this](int indice) { btnQuitarLista->setEnabled(indice > 0); });
+    quitarLista_ = new BotonBrillante("Quitar", fondo_);
+    quitarLista_->setObjectName("btnQuitarLista");
+    quitarLista_->setGeometry(532, 246, 64, 26);
+    quitarLista_->setFocusPolicy(Qt::StrongFocus);
+    quitarLista_->setEnabled(listas_->currentIndex() > 0);
+    connect(quitarLista_, &BotonBrillante::clicked, this, &TfrmConfiguracion::QuitarLista);
+    connect(listas_, &QComboBox::currentIndexChanged, this,
+            [this](int indice) { quitarLista_->setEnabled(indice > 0); });
 
-    lblAvisoLista = new QLabel(AdvSmoothPanel1);
-    lblAvisoLista->setObjectName("lblAvisoLista");
-    lblAvisoLista->setFont(estilo::FuentePixeles("Segoe UI", 12));
-    QPalette aviso = lblAvisoLista->palette();
+    avisoLista_ = new QLabel(fondo_);
+    avisoLista_->setObjectName("lblAvisoLista");
+    avisoLista_->setFont(estilo::FuentePixeles("Segoe UI", 12));
+    QPalette aviso = avisoLista_->palette();
     aviso.setColor(QPalette::WindowText, QColor(170, 30, 0));
-    lblAvisoLista->setPalette(aviso);
-    lblAvisoLista->setWordWrap(true);
-    lblAvisoLista->setGeometry(149, 278, 390, 40);
-    lblAvisoLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    avisoLista_->setPalette(aviso);
+    avisoLista_->setWordWrap(true);
+    avisoLista_->setGeometry(149, 278, 390, 40);
+    avisoLista_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnCerrar = new BotonBrillante("Aceptar", AdvSmoothPanel1);
-    btnCerrar->setObjectName("btnCerrar");
-    btnCerrar->setGeometry(546, 284, 89, 25);
-    connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::accept);
+    aceptar_ = new BotonBrillante("Aceptar", fondo_);
+    aceptar_->setObjectName("btnCerrar");
+    aceptar_->setGeometry(546, 284, 89, 25);
+    connect(aceptar_, &BotonBrillante::clicked, this, &QDialog::accept);
 
-    estilo::AjustarDialogo(*this);
+    ColocarDialogo(*this);
 
-    setTabOrder(cmbSeleccionLetra, cmbTamanoPalabra);
-    setTabOrder(cmbTamanoPalabra, chkNoTildes);
-    setTabOrder(chkNoTildes, chkVoz);
-    setTabOrder(chkVoz, cmbListas);
-    setTabOrder(cmbListas, btnMisPalabras);
-    setTabOrder(btnMisPalabras, btnQuitarLista);
-    cmbSeleccionLetra->setFocus();
+    setTabOrder(letra_, tamano_);
+    setTabOrder(tamano_, sinTildes_);
+    setTabOrder(sinTildes_, voz_);
+    setTabOrder(voz_, listas_);
+    setTabOrder(listas_, misPalabras_);
+    setTabOrder(misPalabras_, quitarLista_);
+    letra_->setFocus();
 
     NombrarControles();
 }
@@ -156,36 +152,36 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
 // A screen reader names each control by the text written beside it.
 void TfrmConfiguracion::NombrarControles()
 {
-    AdvSmoothLabel1->setBuddy(cmbSeleccionLetra);
-    cmbSeleccionLetra->setAccessibleName(AdvSmoothLabel1->text());
-    cmbTamanoPalabra->setAccessibleName(AdvSmoothLabel2->text());
-    chkNoTildes->setAccessibleName(AdvSmoothLabel3->text());
-    chkVoz->setAccessibleName(lblVoz->text());
-    AdvSmoothLabel4->setBuddy(cmbListas);
-    cmbListas->setAccessibleName(AdvSmoothLabel4->text());
-    btnQuitarLista->setAccessibleName(QStringLiteral("Quitar la lista elegida"));
+    etiquetaLetra_->setBuddy(letra_);
+    letra_->setAccessibleName(etiquetaLetra_->text());
+    tamano_->setAccessibleName(etiquetaTamano_->text());
+    sinTildes_->setAccessibleName(etiquetaTildes_->text());
+    voz_->setAccessibleName(etiquetaVoz_->text());
+    etiquetaListas_->setBuddy(listas_);
+    listas_->setAccessibleName(etiquetaListas_->text());
+    quitarLista_->setAccessibleName(QStringLiteral("Quitar la lista elegida"));
 }
 
 QString TfrmConfiguracion::listaElegida() const
 {
-    return cmbListas->currentData().toString();
+    return listas_->currentData().toString();
 }
 
 // Item 0 is the game's own words; then the lists kept, the most recent first.
 void TfrmConfiguracion::RellenarListas(const QString& elegida)
 {
-    cmbListas->clear();
-    cmbListas->addItem(QStringLiteral("Palabras de Teclarina"), QString());
+    listas_->clear();
+    listas_->addItem(QStringLiteral("Palabras de Teclarina"), QString());
     for (const listas::ListaGuardada& lista : almacen_->Listas()) {
         const auto n = qsizetype(lista.palabras.size());
-        cmbListas->addItem(n == 1 ? QStringLiteral("%1 (1 palabra)").arg(lista.nombre)
-                                  : QStringLiteral("%1 (%L2 palabras)").arg(lista.nombre).arg(n),
-                           lista.ruta);
+        listas_->addItem(n == 1 ? QStringLiteral("%1 (1 palabra)").arg(lista.nombre)
+                                : QStringLiteral("%1 (%L2 palabras)").arg(lista.nombre).arg(n),
+                         lista.ruta);
     }
-    cmbListas->setCurrentIndex(std::max(0, cmbListas->findData(elegida)));
+    listas_->setCurrentIndex(std::max(0, listas_->findData(elegida)));
 }
 
-void TfrmConfiguracion::btnMisPalabrasClick()
+void TfrmConfiguracion::AbrirMisPalabras()
 {
     const QList<listas::ListaGuardada> guardadas = almacen_->Listas();
     const QString carpeta =
@@ -199,58 +195,57 @@ void TfrmConfiguracion::btnMisPalabrasClick()
 
 void TfrmConfiguracion::AbrirLista(const QString& ruta)
 {
-    lblAvisoLista->clear();
+    avisoLista_->clear();
     const listas::LecturaLista lectura = listas::LeerArchivo(ruta);
     if (!lectura.error.isEmpty()) {
-        lblAvisoLista->setText(lectura.error);
+        avisoLista_->setText(lectura.error);
         return;
     }
     if (OfrecerLista(this, *almacen_, ruta, listas::Comprobar(lectura.palabras, distribucion_)))
         RellenarListas(QFileInfo(ruta).absoluteFilePath());
 }
 
-void TfrmConfiguracion::btnQuitarListaClick()
+void TfrmConfiguracion::QuitarLista()
 {
     const QString ruta = listaElegida();
     if (ruta.isEmpty())
         return;
     almacen_->Quitar(ruta);
     RellenarListas(QString());
-    cmbListas->setFocus();
+    listas_->setFocus();
 }
 
 int TfrmConfiguracion::posicionTamano() const
 {
-    return cmbTamanoPalabra->posicion();
+    return tamano_->posicion();
 }
 
 bool TfrmConfiguracion::sinTildes() const
 {
-    return chkNoTildes->isChecked();
+    return sinTildes_->isChecked();
 }
 
 void TfrmConfiguracion::FijarVoz(bool activa, bool hayVoz, const QString& motivoSinVoz)
 {
-    chkVoz->setEnabled(hayVoz);
-    chkVoz->setChecked(activa && hayVoz);
-    lblSinVoz->setText(hayVoz ? QString() : motivoSinVoz);
-    chkVoz->setAccessibleDescription(lblSinVoz->text());
+    voz_->setEnabled(hayVoz);
+    voz_->setChecked(activa && hayVoz);
+    motivoSinVoz_->setText(hayVoz ? QString() : motivoSinVoz);
+    voz_->setAccessibleDescription(motivoSinVoz_->text());
 }
 
 bool TfrmConfiguracion::voz() const
 {
-    return chkVoz->isEnabled() && chkVoz->isChecked();
+    return voz_->isEnabled() && voz_->isChecked();
 }
 
-void TfrmConfiguracion::cmbSeleccionLetraItemSelectionChanged(int /*previousitemindex*/,
-                                                              int itemindex)
+void TfrmConfiguracion::ElegirLetra(int /*anterior*/, int elegida)
 {
-    letraElegida_ = cmbSeleccionLetra->itemData(itemindex).toString();
+    letraElegida_ = letra_->itemData(elegida).toString();
 }
 
-void TfrmConfiguracion::AdvSmoothLabel3Click()
+void TfrmConfiguracion::AlternarTildes()
 {
-    chkNoTildes->toggle();
+    sinTildes_->toggle();
 }
 
 // A click is a press and a release over the label. The second press of a quick double
@@ -258,18 +253,18 @@ void TfrmConfiguracion::AdvSmoothLabel3Click()
 // toggle twice.
 bool TfrmConfiguracion::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == AdvSmoothLabel3) {
+    if (objeto == etiquetaTildes_) {
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            pulsandoLabel3_ = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
+            pulsandoTildes_ = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
             return true;
         case QEvent::MouseButtonRelease: {
             const auto* raton = static_cast<QMouseEvent*>(evento);
-            if (pulsandoLabel3_ && raton->button() == Qt::LeftButton &&
-                AdvSmoothLabel3->rect().contains(raton->position().toPoint()))
-                AdvSmoothLabel3Click();
-            pulsandoLabel3_ = false;
+            if (pulsandoTildes_ && raton->button() == Qt::LeftButton &&
+                etiquetaTildes_->rect().contains(raton->position().toPoint()))
+                AlternarTildes();
+            pulsandoTildes_ = false;
             return true;
         }
         default: break;

@@ -41,34 +41,35 @@ public:
     // sentence below the buttons and changes nothing.
     void AbrirLista(const QString& ruta);
 
-    PanelDegradado* AdvSmoothPanel1;
-    QLabel* AdvSmoothLabel1;
-    ListaDesplegable* cmbSeleccionLetra;
-    QLabel* AdvSmoothLabel2;
-    Deslizador* cmbTamanoPalabra;
-    QCheckBox* chkNoTildes;
-    QLabel* AdvSmoothLabel3;
-    QCheckBox* chkVoz;
-    QLabel* lblVoz;
-    QLabel* lblSinVoz; // why the voice cannot speak
-    QLabel* AdvSmoothLabel4;
-    ListaDesplegable* cmbListas;
-    BotonBrillante* btnMisPalabras;
-    BotonBrillante* btnQuitarLista;
-    QLabel* lblAvisoLista;
-    BotonBrillante* btnCerrar;
-
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void cmbSeleccionLetraItemSelectionChanged(int previousitemindex, int itemindex);
-    void AdvSmoothLabel3Click();
+    void ElegirLetra(int anterior, int elegida);
+    void AlternarTildes();
     void NombrarControles();
-    void btnMisPalabrasClick();
-    void btnQuitarListaClick();
+    void AbrirMisPalabras();
+    void QuitarLista();
     void RellenarListas(const QString& elegida);
+
+    // The design's names live on as the widgets' object names.
+    PanelDegradado* fondo_;       // AdvSmoothPanel1
+    QLabel* etiquetaLetra_;       // AdvSmoothLabel1
+    ListaDesplegable* letra_;     // cmbSeleccionLetra
+    QLabel* etiquetaTamano_;      // AdvSmoothLabel2
+    Deslizador* tamano_;          // cmbTamanoPalabra
+    QCheckBox* sinTildes_;        // chkNoTildes
+    QLabel* etiquetaTildes_;      // AdvSmoothLabel3: a click ticks the box too
+    QCheckBox* voz_;              // chkVoz
+    QLabel* etiquetaVoz_;         // lblVoz
+    QLabel* motivoSinVoz_;        // lblSinVoz: why the voice cannot speak
+    QLabel* etiquetaListas_;      // AdvSmoothLabel4
+    ListaDesplegable* listas_;    // cmbListas
+    BotonBrillante* misPalabras_; // btnMisPalabras
+    BotonBrillante* quitarLista_; // btnQuitarLista
+    QLabel* avisoLista_;          // lblAvisoLista
+    BotonBrillante* aceptar_;     // btnCerrar
 
     std::unique_ptr<listas::AlmacenListas> almacenPropio_;
     listas::AlmacenListas* almacen_;
@@ -76,5 +77,5 @@ private:
 
     QString letraElegida_;
     int indiceLetra_ = 0;
-    bool pulsandoLabel3_ = false;
+    bool pulsandoTildes_ = false;
 };

@@ -3,6 +3,7 @@
 #include "Animales.h"
 #include "BotonAnimal.h"
 #include "BotonBrillante.h"
+#include "ColocarDialogo.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
 
@@ -141,135 +142,136 @@ TfrmJugador::TfrmJugador(QWidget* dueno, const QList<Jugador>& jugadores)
     setObjectName("frmJugador");
     setWindowTitle(QStringLiteral("¿Quién juega?"));
     setAccessibleName(windowTitle());
-    AdvSmoothPanel1 = estilo::PrepararDialogo(*this, QString(), QRect(), kTamano);
+    fondo_ = estilo::PrepararDialogo(*this, QString(), QRect(), kTamano);
 
-    lblTitulo = Etiqueta(windowTitle(), AdvSmoothPanel1, QRect(kMargen, 12, 672, 48), 29,
-                         "lblTitulo", Qt::AlignCenter);
+    titulo_ = Etiqueta(windowTitle(), fondo_, QRect(kMargen, 12, 672, 48), 29, "lblTitulo",
+                       Qt::AlignCenter);
 
     // The list of children: every card of every page is placed once, on its page's slot;
     // turning a page only shows and hides them.
-    pnlLista_ = new QWidget(AdvSmoothPanel1);
-    pnlLista_->setObjectName("pnlLista");
-    pnlLista_->setGeometry(QRect(QPoint(0, 0), kTamano));
+    panelLista_ = new QWidget(fondo_);
+    panelLista_->setObjectName("pnlLista");
+    panelLista_->setGeometry(QRect(QPoint(0, 0), kTamano));
     for (int i = 0; i < jugadores_.size(); ++i) {
         const Jugador& jugador = jugadores_[i];
-        BotonAnimal* boton = Tarjeta(jugador.nombre, AnimalDeId(jugador.animal).id, pnlLista_,
+        BotonAnimal* boton = Tarjeta(jugador.nombre, AnimalDeId(jugador.animal).id, panelLista_,
                                      ZonaTarjeta(i % kPorPagina), nullptr);
         boton->setObjectName(QStringLiteral("btnJugador%1").arg(i));
         connect(boton, &BotonAnimal::clicked, this, [this, i] { ElegirJugador(i); });
-        btnJugadores.append(boton);
+        tarjetas_.append(boton);
     }
-    lblVacio = Etiqueta(QStringLiteral("Todavía no hay jugadores guardados.\n"
-                                       "Con «Nuevo jugador» guardas tu progreso."),
-                        pnlLista_, QRect(kMargen, 120, 672, 200), 24, "lblVacio", Qt::AlignCenter);
-    lblVacio->setWordWrap(true);
-    lblVacio->setVisible(jugadores_.isEmpty());
+    vacio_ = Etiqueta(QStringLiteral("Todavía no hay jugadores guardados.\n"
+                                     "Con «Nuevo jugador» guardas tu progreso."),
+                      panelLista_, QRect(kMargen, 120, 672, 200), 24, "lblVacio", Qt::AlignCenter);
+    vacio_->setWordWrap(true);
+    vacio_->setVisible(jugadores_.isEmpty());
 
-    btnAnterior = new BotonBrillante(QStringLiteral("◀"), pnlLista_);
-    btnAnterior->setObjectName("btnAnterior");
-    btnAnterior->setAccessibleName(QStringLiteral("Página anterior"));
-    btnAnterior->setGeometry(kMargen, 392, 56, 28);
-    lblPagina =
-        Etiqueta(QString(), pnlLista_, QRect(92, 392, 536, 28), 16, "lblPagina", Qt::AlignCenter);
-    btnSiguiente = new BotonBrillante(QStringLiteral("▶"), pnlLista_);
-    btnSiguiente->setObjectName("btnSiguiente");
-    btnSiguiente->setAccessibleName(QStringLiteral("Página siguiente"));
-    btnSiguiente->setGeometry(640, 392, 56, 28);
+    anterior_ = new BotonBrillante(QStringLiteral("◀"), panelLista_);
+    anterior_->setObjectName("btnAnterior");
+    anterior_->setAccessibleName(QStringLiteral("Página anterior"));
+    anterior_->setGeometry(kMargen, 392, 56, 28);
+    etiquetaPagina_ =
+        Etiqueta(QString(), panelLista_, QRect(92, 392, 536, 28), 16, "lblPagina", Qt::AlignCenter);
+    siguiente_ = new BotonBrillante(QStringLiteral("▶"), panelLista_);
+    siguiente_->setObjectName("btnSiguiente");
+    siguiente_->setAccessibleName(QStringLiteral("Página siguiente"));
+    siguiente_->setGeometry(640, 392, 56, 28);
     const auto pasarPagina = [this](int paso) {
-        const bool enLista = btnJugadores.contains(Enfocado());
+        const bool enLista = tarjetas_.contains(Enfocado());
         MostrarPagina(pagina_ + paso);
         if (enLista)
-            Enfocar(btnJugadores[pagina_ * kPorPagina]);
+            Enfocar(tarjetas_[pagina_ * kPorPagina]);
     };
-    connect(btnAnterior, &BotonBrillante::clicked, this, [pasarPagina] { pasarPagina(-1); });
-    connect(btnSiguiente, &BotonBrillante::clicked, this, [pasarPagina] { pasarPagina(1); });
+    connect(anterior_, &BotonBrillante::clicked, this, [pasarPagina] { pasarPagina(-1); });
+    connect(siguiente_, &BotonBrillante::clicked, this, [pasarPagina] { pasarPagina(1); });
 
-    btnNuevo =
-        Tarjeta(QStringLiteral("Nuevo jugador"), QString(), pnlLista_, kZonaIzquierda, "btnNuevo");
-    btnNuevo->FijarColor(kVerde);
-    connect(btnNuevo, &BotonAnimal::clicked, this, &TfrmJugador::PedirNombre);
-    btnInvitado = Tarjeta(QStringLiteral("Jugar sin guardar"), QString(), pnlLista_, kZonaDerecha,
-                          "btnInvitado");
-    connect(btnInvitado, &BotonAnimal::clicked, this, &QDialog::reject);
+    nuevo_ = Tarjeta(QStringLiteral("Nuevo jugador"), QString(), panelLista_, kZonaIzquierda,
+                     "btnNuevo");
+    nuevo_->FijarColor(kVerde);
+    connect(nuevo_, &BotonAnimal::clicked, this, &TfrmJugador::PedirNombre);
+    invitado_ = Tarjeta(QStringLiteral("Jugar sin guardar"), QString(), panelLista_, kZonaDerecha,
+                        "btnInvitado");
+    connect(invitado_, &BotonAnimal::clicked, this, &QDialog::reject);
 
     // The new child: a name and an animal.
-    pnlNuevo = new QWidget(AdvSmoothPanel1);
-    pnlNuevo->setObjectName("pnlNuevo");
-    pnlNuevo->setGeometry(QRect(QPoint(0, 0), kTamano));
-    lblNombre_ = Etiqueta(QStringLiteral("¿Cómo te llamas?"), pnlNuevo, QRect(kMargen, 64, 672, 28),
-                          18, "lblNombre");
-    txtNombre = new QLineEdit(pnlNuevo);
-    txtNombre->setObjectName("txtNombre");
-    txtNombre->setFont(estilo::FuentePixeles("Segoe UI", 24));
-    txtNombre->setGeometry(kMargen, 94, 672, 44);
-    txtNombre->setValidator(new ValidadorNombre(txtNombre));
-    txtNombre->setAccessibleName(lblNombre_->text());
-    lblNombre_->setBuddy(txtNombre);
-    lblAnimal_ = Etiqueta(QStringLiteral("Elige tu animal:"), pnlNuevo,
-                          QRect(kMargen, 146, 672, 28), 18, "lblAnimal");
-    pnlAnimales_ = new QWidget(pnlNuevo);
-    pnlAnimales_->setObjectName("pnlAnimales");
+    panelNuevo_ = new QWidget(fondo_);
+    panelNuevo_->setObjectName("pnlNuevo");
+    panelNuevo_->setGeometry(QRect(QPoint(0, 0), kTamano));
+    etiquetaNombre_ = Etiqueta(QStringLiteral("¿Cómo te llamas?"), panelNuevo_,
+                               QRect(kMargen, 64, 672, 28), 18, "lblNombre");
+    nombre_ = new QLineEdit(panelNuevo_);
+    nombre_->setObjectName("txtNombre");
+    nombre_->setFont(estilo::FuentePixeles("Segoe UI", 24));
+    nombre_->setGeometry(kMargen, 94, 672, 44);
+    nombre_->setValidator(new ValidadorNombre(nombre_));
+    nombre_->setAccessibleName(etiquetaNombre_->text());
+    etiquetaNombre_->setBuddy(nombre_);
+    etiquetaAnimal_ = Etiqueta(QStringLiteral("Elige tu animal:"), panelNuevo_,
+                               QRect(kMargen, 146, 672, 28), 18, "lblAnimal");
+    panelAnimales_ = new QWidget(panelNuevo_);
+    panelAnimales_->setObjectName("pnlAnimales");
     // Only over the animals: the name's box above must still take clicks.
     const QRect zonaAnimales = ZonaAnimal(0).united(ZonaAnimal(int(Animales().size()) - 1));
-    pnlAnimales_->setGeometry(zonaAnimales);
+    panelAnimales_->setGeometry(zonaAnimales);
     const QString libre = AnimalLibre(jugadores_);
     const QList<Animal>& animales = Animales();
     for (int i = 0; i < animales.size(); ++i) {
         BotonAnimal* boton =
-            Tarjeta(animales[i].nombre, animales[i].id, pnlAnimales_,
+            Tarjeta(animales[i].nombre, animales[i].id, panelAnimales_,
                     ZonaAnimal(i).translated(-zonaAnimales.topLeft()), nullptr, 14);
         boton->setObjectName(QStringLiteral("btnAnimal_%1").arg(animales[i].id));
         // One animal is always chosen: the buttons of one parent exclude each other.
         boton->setCheckable(true);
         boton->setAutoExclusive(true);
         boton->setChecked(animales[i].id == libre);
-        btnAnimales.append(boton);
+        animales_.append(boton);
     }
-    lblAviso = Etiqueta(QString(), pnlNuevo, QRect(kMargen, 398, 672, 26), 16, "lblAviso");
-    QPalette aviso = lblAviso->palette();
+    aviso_ = Etiqueta(QString(), panelNuevo_, QRect(kMargen, 398, 672, 26), 16, "lblAviso");
+    QPalette aviso = aviso_->palette();
     aviso.setColor(QPalette::WindowText, kAvisoTinta);
-    lblAviso->setPalette(aviso);
-    btnVolver = Tarjeta(QStringLiteral("Volver"), QString(), pnlNuevo, kZonaIzquierda, "btnVolver");
-    connect(btnVolver, &BotonAnimal::clicked, this, &TfrmJugador::VolverALista);
-    btnListo = Tarjeta(QStringLiteral("¡A jugar!"), QString(), pnlNuevo, kZonaDerecha, "btnListo");
-    btnListo->FijarColor(kVerde);
-    connect(btnListo, &BotonAnimal::clicked, this, &TfrmJugador::AceptarNuevo);
-    pnlNuevo->hide();
+    aviso_->setPalette(aviso);
+    volver_ =
+        Tarjeta(QStringLiteral("Volver"), QString(), panelNuevo_, kZonaIzquierda, "btnVolver");
+    connect(volver_, &BotonAnimal::clicked, this, &TfrmJugador::VolverALista);
+    listo_ = Tarjeta(QStringLiteral("¡A jugar!"), QString(), panelNuevo_, kZonaDerecha, "btnListo");
+    listo_->FijarColor(kVerde);
+    connect(listo_, &BotonAnimal::clicked, this, &TfrmJugador::AceptarNuevo);
+    panelNuevo_->hide();
 
-    estilo::AjustarDialogo(*this, kTamano);
+    ColocarDialogo(*this, kTamano);
     MostrarPagina(0);
-    Enfocar(jugadores_.isEmpty() ? btnNuevo : btnJugadores.front());
+    Enfocar(jugadores_.isEmpty() ? nuevo_ : tarjetas_.front());
 }
 
 int TfrmJugador::paginas() const
 {
-    return std::max<int>(1, (int(btnJugadores.size()) + kPorPagina - 1) / kPorPagina);
+    return std::max<int>(1, (int(tarjetas_.size()) + kPorPagina - 1) / kPorPagina);
 }
 
 bool TfrmJugador::pidiendoNombre() const
 {
-    return !pnlNuevo->isHidden();
+    return !panelNuevo_->isHidden();
 }
 
 void TfrmJugador::MostrarPagina(int pagina)
 {
     pagina_ = std::clamp(pagina, 0, paginas() - 1);
-    for (int i = 0; i < btnJugadores.size(); ++i)
-        btnJugadores[i]->setVisible(i / kPorPagina == pagina_);
+    for (int i = 0; i < tarjetas_.size(); ++i)
+        tarjetas_[i]->setVisible(i / kPorPagina == pagina_);
     const bool variasPaginas = paginas() > 1;
-    btnAnterior->setVisible(variasPaginas);
-    btnSiguiente->setVisible(variasPaginas);
-    lblPagina->setVisible(variasPaginas);
-    btnAnterior->setEnabled(pagina_ > 0);
-    btnSiguiente->setEnabled(pagina_ + 1 < paginas());
-    lblPagina->setText(QStringLiteral("Página %1 de %2").arg(pagina_ + 1).arg(paginas()));
+    anterior_->setVisible(variasPaginas);
+    siguiente_->setVisible(variasPaginas);
+    etiquetaPagina_->setVisible(variasPaginas);
+    anterior_->setEnabled(pagina_ > 0);
+    siguiente_->setEnabled(pagina_ + 1 < paginas());
+    etiquetaPagina_->setText(QStringLiteral("Página %1 de %2").arg(pagina_ + 1).arg(paginas()));
 }
 
 void TfrmJugador::Enfocar(BotonAnimal* boton)
 {
     if (boton == nullptr)
         return;
-    const int indice = int(btnJugadores.indexOf(boton));
+    const int indice = int(tarjetas_.indexOf(boton));
     if (indice >= 0 && indice / kPorPagina != pagina_)
         MostrarPagina(indice / kPorPagina);
     if (boton->isCheckable())
@@ -290,35 +292,35 @@ void TfrmJugador::ElegirJugador(int indice)
 
 void TfrmJugador::PedirNombre()
 {
-    pnlLista_->hide();
-    lblTitulo->setText(QStringLiteral("Nuevo jugador"));
-    lblAviso->clear();
-    pnlNuevo->show();
-    txtNombre->setFocus(Qt::OtherFocusReason);
+    panelLista_->hide();
+    titulo_->setText(QStringLiteral("Nuevo jugador"));
+    aviso_->clear();
+    panelNuevo_->show();
+    nombre_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmJugador::VolverALista()
 {
-    pnlNuevo->hide();
-    lblTitulo->setText(windowTitle());
-    pnlLista_->show();
-    Enfocar(btnNuevo);
+    panelNuevo_->hide();
+    titulo_->setText(windowTitle());
+    panelLista_->show();
+    Enfocar(nuevo_);
 }
 
 void TfrmJugador::AceptarNuevo()
 {
-    const QString problema = ProblemaNombre(txtNombre->text(), jugadores_);
+    const QString problema = ProblemaNombre(nombre_->text(), jugadores_);
     if (!problema.isEmpty()) {
-        lblAviso->setText(problema);
-        txtNombre->setFocus(Qt::OtherFocusReason);
+        aviso_->setText(problema);
+        nombre_->setFocus(Qt::OtherFocusReason);
         return;
     }
     QString animal = Animales().front().id;
-    for (const BotonAnimal* boton : std::as_const(btnAnimales)) {
+    for (const BotonAnimal* boton : std::as_const(animales_)) {
         if (boton->isChecked())
             animal = boton->animal();
     }
-    eleccion_ = {EleccionJugador::Tipo::Nuevo, -1, {txtNombre->text().trimmed(), animal}};
+    eleccion_ = {EleccionJugador::Tipo::Nuevo, -1, {nombre_->text().trimmed(), animal}};
     accept();
 }
 
@@ -326,24 +328,24 @@ void TfrmJugador::AceptarNuevo()
 // lie below it. Down from the last row reaches them, Right from the last child too.
 void TfrmJugador::MoverEnLista(int tecla)
 {
-    const int n = int(btnJugadores.size());
+    const int n = int(tarjetas_.size());
     BotonAnimal* actual = Enfocado();
-    const int i = int(btnJugadores.indexOf(actual));
-    const auto jugador = [&](int k) { return btnJugadores[std::clamp(k, 0, n - 1)]; };
+    const int i = int(tarjetas_.indexOf(actual));
+    const auto jugador = [&](int k) { return tarjetas_[std::clamp(k, 0, n - 1)]; };
     // The first card of the last row showing, for going up from the buttons.
     const int ultimoVisible = std::min((pagina_ + 1) * kPorPagina, n) - 1;
     const int filaVisible = ultimoVisible - ultimoVisible % kColumnas;
     BotonAnimal* destino = actual;
     if (i >= 0) {
         switch (tecla) {
-        case Qt::Key_Right: destino = i + 1 < n ? jugador(i + 1) : btnNuevo; break;
+        case Qt::Key_Right: destino = i + 1 < n ? jugador(i + 1) : nuevo_; break;
         case Qt::Key_Left: destino = jugador(i - 1); break;
         case Qt::Key_Up: destino = i >= kColumnas ? jugador(i - kColumnas) : actual; break;
         case Qt::Key_Down:
             if ((i / kColumnas + 1) * kColumnas < n)
                 destino = jugador(i + kColumnas);
             else
-                destino = i % kColumnas < kColumnas / 2 ? btnNuevo : btnInvitado;
+                destino = i % kColumnas < kColumnas / 2 ? nuevo_ : invitado_;
             break;
         case Qt::Key_PageDown:
             destino = i / kPorPagina + 1 < paginas() ? jugador(i + kPorPagina) : actual;
@@ -353,12 +355,12 @@ void TfrmJugador::MoverEnLista(int tecla)
         case Qt::Key_End: destino = jugador(n - 1); break;
         default: break;
         }
-    } else if (actual == btnNuevo || actual == btnInvitado) {
-        const bool nuevo = actual == btnNuevo;
+    } else if (actual == nuevo_ || actual == invitado_) {
+        const bool nuevo = actual == nuevo_;
         switch (tecla) {
-        case Qt::Key_Right: destino = btnInvitado; break;
+        case Qt::Key_Right: destino = invitado_; break;
         case Qt::Key_Left:
-            destino = nuevo ? (n > 0 ? jugador(ultimoVisible) : actual) : btnNuevo;
+            destino = nuevo ? (n > 0 ? jugador(ultimoVisible) : actual) : nuevo_;
             break;
         case Qt::Key_Up:
             if (n > 0)
@@ -370,58 +372,58 @@ void TfrmJugador::MoverEnLista(int tecla)
         default: break;
         }
     } else {
-        destino = n > 0 ? jugador(pagina_ * kPorPagina) : btnNuevo;
+        destino = n > 0 ? jugador(pagina_ * kPorPagina) : nuevo_;
     }
     Enfocar(destino);
 }
 
 void TfrmJugador::MoverEnNuevo(int tecla)
 {
-    const int m = int(btnAnimales.size());
+    const int m = int(animales_.size());
     QWidget* actual = focusWidget();
-    const int a = int(btnAnimales.indexOf(qobject_cast<BotonAnimal*>(actual)));
+    const int a = int(animales_.indexOf(qobject_cast<BotonAnimal*>(actual)));
     const auto elegido = [&] {
-        for (BotonAnimal* boton : std::as_const(btnAnimales)) {
+        for (BotonAnimal* boton : std::as_const(animales_)) {
             if (boton->isChecked())
                 return boton;
         }
-        return btnAnimales.front();
+        return animales_.front();
     };
-    if (actual == txtNombre) {
+    if (actual == nombre_) {
         if (tecla == Qt::Key_Down)
             Enfocar(elegido());
     } else if (a >= 0) {
         switch (tecla) {
-        case Qt::Key_Right: Enfocar(btnAnimales[std::min(a + 1, m - 1)]); break;
-        case Qt::Key_Left: Enfocar(btnAnimales[std::max(a - 1, 0)]); break;
+        case Qt::Key_Right: Enfocar(animales_[std::min(a + 1, m - 1)]); break;
+        case Qt::Key_Left: Enfocar(animales_[std::max(a - 1, 0)]); break;
         case Qt::Key_Up:
             if (a >= kColumnasAnimales)
-                Enfocar(btnAnimales[a - kColumnasAnimales]);
+                Enfocar(animales_[a - kColumnasAnimales]);
             else
-                txtNombre->setFocus(Qt::OtherFocusReason);
+                nombre_->setFocus(Qt::OtherFocusReason);
             break;
         case Qt::Key_Down:
             if (a + kColumnasAnimales < m)
-                Enfocar(btnAnimales[a + kColumnasAnimales]);
+                Enfocar(animales_[a + kColumnasAnimales]);
             else
-                Enfocar(a % kColumnasAnimales < kColumnasAnimales / 2 ? btnVolver : btnListo);
+                Enfocar(a % kColumnasAnimales < kColumnasAnimales / 2 ? volver_ : listo_);
             break;
         default: break;
         }
-    } else if (actual == btnVolver || actual == btnListo) {
-        const bool volver = actual == btnVolver;
+    } else if (actual == volver_ || actual == listo_) {
+        const bool volver = actual == volver_;
         switch (tecla) {
-        case Qt::Key_Right: Enfocar(btnListo); break;
-        case Qt::Key_Left: Enfocar(btnVolver); break;
+        case Qt::Key_Right: Enfocar(listo_); break;
+        case Qt::Key_Left: Enfocar(volver_); break;
         case Qt::Key_Up: {
             const int fila = (m - 1) - (m - 1) % kColumnasAnimales;
-            Enfocar(btnAnimales[std::min(fila + (volver ? 0 : kColumnasAnimales / 2), m - 1)]);
+            Enfocar(animales_[std::min(fila + (volver ? 0 : kColumnasAnimales / 2), m - 1)]);
             break;
         }
         default: break;
         }
     } else {
-        txtNombre->setFocus(Qt::OtherFocusReason);
+        nombre_->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -430,12 +432,12 @@ void TfrmJugador::SaltarALetra(const QString& texto)
     if (texto.isEmpty() || !texto.at(0).isLetterOrNumber())
         return;
     const QString letra = Inicial(texto);
-    const int n = int(btnJugadores.size());
-    const int desde = int(btnJugadores.indexOf(Enfocado()));
+    const int n = int(tarjetas_.size());
+    const int desde = int(tarjetas_.indexOf(Enfocado()));
     for (int paso = 1; paso <= n; ++paso) {
         const int j = ((desde < 0 ? -1 : desde) + paso + n) % n;
         if (Inicial(jugadores_[j].nombre) == letra) {
-            Enfocar(btnJugadores[j]);
+            Enfocar(tarjetas_[j]);
             return;
         }
     }
@@ -454,7 +456,7 @@ void TfrmJugador::keyPressEvent(QKeyEvent* evento)
         case Qt::Key_Escape: VolverALista(); break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (enfocado == btnVolver)
+            if (enfocado == volver_)
                 VolverALista();
             else
                 AceptarNuevo();

@@ -46,24 +46,6 @@ public:
     int paginas() const;
     bool pidiendoNombre() const; // the new child's page is showing
 
-    PanelDegradado* AdvSmoothPanel1;
-    QLabel* lblTitulo;
-    // The list of children.
-    QList<BotonAnimal*> btnJugadores; // in the order given; those of other pages hidden
-    QLabel* lblVacio;                 // shown when there is no child yet
-    BotonBrillante* btnAnterior;      // the pages, for the mouse
-    QLabel* lblPagina;
-    BotonBrillante* btnSiguiente;
-    BotonAnimal* btnNuevo;    // "Nuevo jugador"
-    BotonAnimal* btnInvitado; // "Jugar sin guardar"
-    // The new child.
-    QWidget* pnlNuevo;
-    QLineEdit* txtNombre;
-    QList<BotonAnimal*> btnAnimales; // one per animal, in the order of Animales()
-    QLabel* lblAviso;                // why the name cannot be used
-    BotonAnimal* btnVolver;
-    BotonAnimal* btnListo;
-
     // Keeps the keys typed on from the game from answering the dialog.
     GuardaTeclas guarda;
 
@@ -87,8 +69,27 @@ private:
     QList<Jugador> jugadores_;
     EleccionJugador eleccion_;
     int pagina_ = 0;
-    QWidget* pnlLista_;
-    QWidget* pnlAnimales_;
-    QLabel* lblNombre_;
-    QLabel* lblAnimal_;
+    // The design's names live on as the widgets' object names.
+    PanelDegradado* fondo_; // AdvSmoothPanel1
+    QLabel* titulo_;        // lblTitulo
+    // The list of children.
+    QWidget* panelLista_;          // pnlLista
+    QList<BotonAnimal*> tarjetas_; // btnJugador0 onwards, in the order given; those of other
+                                   // pages hidden
+    QLabel* vacio_;                // lblVacio: shown when there is no child yet
+    BotonBrillante* anterior_;     // btnAnterior: the pages, for the mouse
+    QLabel* etiquetaPagina_;       // lblPagina
+    BotonBrillante* siguiente_;    // btnSiguiente
+    BotonAnimal* nuevo_;           // btnNuevo: "Nuevo jugador"
+    BotonAnimal* invitado_;        // btnInvitado: "Jugar sin guardar"
+    // The new child.
+    QWidget* panelNuevo_;          // pnlNuevo
+    QLabel* etiquetaNombre_;       // lblNombre
+    QLineEdit* nombre_;            // txtNombre
+    QLabel* etiquetaAnimal_;       // lblAnimal
+    QWidget* panelAnimales_;       // pnlAnimales
+    QList<BotonAnimal*> animales_; // btnAnimal_<id>, one per animal, in the order of Animales()
+    QLabel* aviso_;                // lblAviso: why the name cannot be used
+    BotonAnimal* volver_;          // btnVolver
+    BotonAnimal* listo_;           // btnListo
 };

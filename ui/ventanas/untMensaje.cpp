@@ -2,6 +2,7 @@
 
 #include "Accesibilidad.h"
 #include "BotonBrillante.h"
+#include "ColocarDialogo.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
 #include "TeclasRepaso.h"
@@ -16,50 +17,49 @@ TfrmMensaje::TfrmMensaje(QWidget* dueno) : QDialog(dueno, Qt::Dialog | Qt::Frame
     setObjectName("frmMensaje");
     // Never shown (the dialog has no caption bar), but what a screen reader names it.
     setWindowTitle(QStringLiteral("Fin de la partida"));
-    AdvSmoothPanel1 =
-        estilo::PrepararDialogo(*this, ":/imagenes/pulgar.svg", QRect(20, 20, 220, 220));
+    fondo_ = estilo::PrepararDialogo(*this, ":/imagenes/pulgar.svg", QRect(20, 20, 220, 220));
 
-    lblMensaje = new QLabel(AdvSmoothPanel1);
-    lblMensaje->setObjectName("lblMensaje");
-    lblMensaje->setGeometry(237, 64, 380, 161);
-    lblMensaje->setWordWrap(true);
-    lblMensaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMensaje->setTextFormat(Qt::PlainText);
-    lblMensaje->setFont(estilo::FuentePixeles("Segoe UI", 29));
-    QPalette tinta = lblMensaje->palette();
+    mensaje_ = new QLabel(fondo_);
+    mensaje_->setObjectName("lblMensaje");
+    mensaje_->setGeometry(237, 64, 380, 161);
+    mensaje_->setWordWrap(true);
+    mensaje_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mensaje_->setTextFormat(Qt::PlainText);
+    mensaje_->setFont(estilo::FuentePixeles("Segoe UI", 29));
+    QPalette tinta = mensaje_->palette();
     tinta.setColor(QPalette::WindowText, estilo::kTextoDialogo);
-    lblMensaje->setPalette(tinta);
+    mensaje_->setPalette(tinta);
 
     // The summary, in smaller type, in the free space under the picture and left of the
     // buttons.
-    lblResumen = new QLabel(AdvSmoothPanel1);
-    lblResumen->setObjectName("lblResumen");
-    lblResumen->setGeometry(20, 248, 615, 22);
-    lblResumen->setTextFormat(Qt::PlainText);
-    lblResumen->setFont(estilo::FuentePixeles("Segoe UI", 14));
-    lblResumen->setPalette(tinta);
-    teclasRepaso = new TeclasRepaso(AdvSmoothPanel1);
-    teclasRepaso->setObjectName("teclasRepaso");
-    teclasRepaso->setGeometry(20, 281, 206, 30);
-    teclasRepaso->setPalette(tinta);
+    resumen_ = new QLabel(fondo_);
+    resumen_->setObjectName("lblResumen");
+    resumen_->setGeometry(20, 248, 615, 22);
+    resumen_->setTextFormat(Qt::PlainText);
+    resumen_->setFont(estilo::FuentePixeles("Segoe UI", 14));
+    resumen_->setPalette(tinta);
+    teclasRepaso_ = new TeclasRepaso(fondo_);
+    teclasRepaso_->setObjectName("teclasRepaso");
+    teclasRepaso_->setGeometry(20, 281, 206, 30);
+    teclasRepaso_->setPalette(tinta);
 
-    btnPracticar = new BotonBrillante("&Practicar estas teclas", AdvSmoothPanel1);
-    btnPracticar->setObjectName("btnPracticar");
-    btnPracticar->setGeometry(228, 284, 154, 25);
-    btnPracticar->hide();
-    connect(btnPracticar, &BotonBrillante::clicked, this, [this] { done(kPracticar); });
+    practicar_ = new BotonBrillante("&Practicar estas teclas", fondo_);
+    practicar_->setObjectName("btnPracticar");
+    practicar_->setGeometry(228, 284, 154, 25);
+    practicar_->hide();
+    connect(practicar_, &BotonBrillante::clicked, this, [this] { done(kPracticar); });
 
-    AdvGlowButton1 = new BotonBrillante("&Empezar otra vez", AdvSmoothPanel1);
-    AdvGlowButton1->setObjectName("AdvGlowButton1");
-    AdvGlowButton1->setGeometry(386, 284, 143, 25);
-    connect(AdvGlowButton1, &BotonBrillante::clicked, this, &QDialog::accept);
+    otraVez_ = new BotonBrillante("&Empezar otra vez", fondo_);
+    otraVez_->setObjectName("AdvGlowButton1");
+    otraVez_->setGeometry(386, 284, 143, 25);
+    connect(otraVez_, &BotonBrillante::clicked, this, &QDialog::accept);
 
-    btnCerrar = new BotonBrillante("&Finalizar", AdvSmoothPanel1);
-    btnCerrar->setObjectName("btnCerrar");
-    btnCerrar->setGeometry(546, 284, 89, 25);
-    connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::reject);
+    finalizar_ = new BotonBrillante("&Finalizar", fondo_);
+    finalizar_->setObjectName("btnCerrar");
+    finalizar_->setGeometry(546, 284, 89, 25);
+    connect(finalizar_, &BotonBrillante::clicked, this, &QDialog::reject);
 
-    estilo::AjustarDialogo(*this);
+    ColocarDialogo(*this);
 }
 
 // Alt+E and Alt+F press the buttons (their mnemonics). Like every key here, they wait for
@@ -98,19 +98,19 @@ void TfrmMensaje::showEvent(QShowEvent* evento)
 
 void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto)
 {
-    dialogo.lblMensaje->setText(texto);
+    dialogo.mensaje_->setText(texto);
 }
 
 void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resumen,
                        motor::Distribucion distribucion)
 {
     const std::string linea = motor::TextoResumen(resumen);
-    dialogo.lblResumen->setText(QString::fromUtf8(linea.data(), qsizetype(linea.size())));
+    dialogo.resumen_->setText(QString::fromUtf8(linea.data(), qsizetype(linea.size())));
     QList<TeclaRepaso> teclas;
     for (const std::string_view nombre : resumen.teclasFalladas) {
         if (const auto tecla = TeclaParaRepasar(nombre, distribucion))
             teclas.append(*tecla);
     }
-    dialogo.teclasRepaso->FijarTeclas(teclas);
-    dialogo.btnPracticar->setVisible(!teclas.isEmpty());
+    dialogo.teclasRepaso_->FijarTeclas(teclas);
+    dialogo.practicar_->setVisible(!teclas.isEmpty());
 }

@@ -16,14 +16,7 @@ class TfrmMensaje : public QDialog {
 public:
     explicit TfrmMensaje(QWidget* dueno);
 
-    PanelDegradado* AdvSmoothPanel1;
-    QLabel* lblMensaje;
-    QLabel* lblResumen;             // how the game went, under the congratulation
-    TeclasRepaso* teclasRepaso;     // the keys missed most
-    BotonBrillante* AdvGlowButton1; // "Empezar otra vez" (Alt+E): result Accepted
-    BotonBrillante* btnCerrar;      // "Finalizar" (Alt+F): result Rejected
-    // "Practicar estas teclas" (Alt+P): result kPracticar; shown only with keys to practise.
-    BotonBrillante* btnPracticar;
+    // The answer of "Practicar estas teclas".
     static constexpr int kPracticar = 2;
 
     // Keeps the keys typed on from the last word from answering the dialog.
@@ -33,6 +26,20 @@ protected:
     bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+
+private:
+    friend void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto);
+    friend void EstablecerResumen(TfrmMensaje& dialogo, const motor::ResumenPartida& resumen,
+                                  motor::Distribucion distribucion);
+
+    PanelDegradado* fondo_;      // AdvSmoothPanel1
+    QLabel* mensaje_;            // lblMensaje
+    QLabel* resumen_;            // lblResumen: how the game went, under the congratulation
+    TeclasRepaso* teclasRepaso_; // the keys missed most
+    BotonBrillante* otraVez_;    // AdvGlowButton1: "Empezar otra vez" (Alt+E), Accepted
+    BotonBrillante* finalizar_;  // btnCerrar: "Finalizar" (Alt+F), Rejected
+    BotonBrillante* practicar_;  // btnPracticar: "Practicar estas teclas" (Alt+P), kPracticar;
+                                 // shown only with keys to practise
 };
 
 void EstablecerMensaje(TfrmMensaje& dialogo, const QString& texto);

@@ -16,7 +16,6 @@
 #include "TextoResumen.h"
 #include "VigiaDialogo.h"
 #include "untConfiguracion.h"
-#include "untFormTransparencia.h"
 #include "untMensaje.h"
 #include "untVistaPrevia.h"
 
@@ -25,7 +24,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
@@ -46,6 +44,18 @@ QFont Suavizada(QFont fuente)
     return fuente;
 }
 
+// A picture that works as a button, beside the others at the top right.
+ImagenSvg* BotonImagen(const QString& imagen, QWidget* padre, const char* nombre, const QRect& zona,
+                       const QString& ayuda)
+{
+    auto* boton = new ImagenSvg(imagen, padre);
+    boton->setObjectName(nombre);
+    boton->setGeometry(zona);
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setToolTip(ayuda);
+    return boton;
+}
+
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(QWidget* padre)
@@ -64,19 +74,19 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     fondo->setObjectName("AdvSmoothPanel1");
     fondo->setGeometry(rect());
 
-    lblTexto = new EtiquetaMarcado(fondo);
-    lblTexto->setObjectName("lblTexto");
-    lblTexto->setGeometry(0, 0, 880, 87);
-    lblTexto->setFont(estilo::FuentePixeles("Arial", 57));
-    QPalette navy = lblTexto->palette();
+    palabra_ = new EtiquetaMarcado(fondo);
+    palabra_->setObjectName("lblTexto");
+    palabra_->setGeometry(0, 0, 880, 87);
+    palabra_->setFont(estilo::FuentePixeles("Arial", 57));
+    QPalette navy = palabra_->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    lblTexto->setPalette(navy);
+    palabra_->setPalette(navy);
 
-    pnlBotones = new TecladoPantalla(fondo);
-    pnlBotones->setObjectName("pnlBotones");
-    pnlBotones->setGeometry(101, 88, 706, 182);
-    pnlBotones->FijarApariencia([this](const motor::Tecla& item, AparienciaTecla& apariencia) {
-        pnlBotonesItemAppearance(item, apariencia);
+    teclado_ = new TecladoPantalla(fondo);
+    teclado_->setObjectName("pnlBotones");
+    teclado_->setGeometry(101, 88, 706, 182);
+    teclado_->FijarApariencia([this](const motor::Tecla& item, AparienciaTecla& apariencia) {
+        AparienciaDeTecla(item, apariencia);
     });
 
     // Each hand picture is 105 × 100 at the top left of its 105 × 105 area.
@@ -87,23 +97,16 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
     Image3->setObjectName("Image3");
     Image3->setGeometry(776, 216, 105, 105);
 
-    Image4 = new ImagenSvg(":/imagenes/engranaje.svg", fondo);
-    Image4->setObjectName("Image4");
-    Image4->setGeometry(824, 3, 51, 51);
-    Image4->setCursor(Qt::PointingHandCursor);
-    Image4->setToolTip(QStringLiteral("Configuración (F2)"));
-    connect(Image4, &ImagenSvg::pulsada, this, &TfrmPrincipal::Image4Click);
+    engranaje_ = BotonImagen(":/imagenes/engranaje.svg", fondo, "Image4", QRect(824, 3, 51, 51),
+                             QStringLiteral("Configuración (F2)"));
+    connect(engranaje_, &ImagenSvg::pulsada, this, &TfrmPrincipal::AbrirConfiguracion);
+    botonCamino_ = BotonImagen(":/imagenes/camino.svg", fondo, "Image5", QRect(770, 3, 51, 51),
+                               QStringLiteral("Mi camino (F3)"));
+    connect(botonCamino_, &ImagenSvg::pulsada, this, &TfrmPrincipal::AbrirCamino);
 
-    Image5 = new ImagenSvg(":/imagenes/camino.svg", fondo);
-    Image5->setObjectName("Image5");
-    Image5->setGeometry(770, 3, 51, 51);
-    Image5->setCursor(Qt::PointingHandCursor);
-    Image5->setToolTip(QStringLiteral("Mi camino (F3)"));
-    connect(Image5, &ImagenSvg::pulsada, this, &TfrmPrincipal::AbrirCamino);
-
-    pbBar = new BarraProgreso(motor::kMaximoProgreso, fondo);
-    pbBar->setObjectName("pbBar");
-    pbBar->setGeometry(1, 317, 879, 7);
+    barraProgreso_ = new BarraProgreso(motor::kMaximoProgreso, fondo);
+    barraProgreso_->setObjectName("pbBar");
+    barraProgreso_->setGeometry(1, 317, 879, 7);
 
     auto* Image1 = new ImagenSvg(":/imagenes/recompensa.svg", fondo);
     Image1->setObjectName("Image1");
@@ -114,33 +117,36 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre)
         panel->setObjectName(QStringLiteral("panel%1").arg(i + 1));
         panel->setGeometry(kAnchoPanel * (i % 8), kFilasPaneles[std::size_t(i / 8)], kAnchoPanel,
                            kAltoPanel);
-        paneles[std::size_t(i)] = panel;
+        paneles_[std::size_t(i)] = panel;
     }
 
-    barraEstado = new BarraEstado(fondo);
-    barraEstado->setObjectName("AdvOfficeStatusBar1");
-    barraEstado->setGeometry(0, 637, 880, 19);
+    barraEstado_ = new BarraEstado(fondo);
+    barraEstado_->setObjectName("AdvOfficeStatusBar1");
+    barraEstado_->setGeometry(0, 637, 880, 19);
 
-    pista = new PistaTeclado(
-        *pnlBotones,
+    pista_ = new PistaTeclado(
+        *teclado_,
         [this] {
             const std::optional<char32_t> esperado = motor_->CaracterEsperado();
             return esperado ? motor::TeclasPista(*esperado, motor_->distribucion())
                             : PistaTeclado::Secuencia{};
         },
         this);
+    pista_->setObjectName("pista");
 
-    Timer1.setInterval(500);
-    connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
+    destello_.setObjectName("Timer1");
+    destello_.setInterval(500);
+    connect(&destello_, &QTimer::timeout, this, &TfrmPrincipal::TerminarDestello);
 
-    connect(barraEstado, &BarraEstado::sonidoPulsado, this, &TfrmPrincipal::CambiarNivelSonido);
-    connect(barraEstado, &BarraEstado::jugadorPulsado, this, &TfrmPrincipal::CambiarJugador);
+    connect(&seguidor_, &SeguidorPantalla::ajustar, this, &TfrmPrincipal::AjustarAPantalla);
+    connect(barraEstado_, &BarraEstado::sonidoPulsado, this, &TfrmPrincipal::CambiarNivelSonido);
+    connect(barraEstado_, &BarraEstado::jugadorPulsado, this, &TfrmPrincipal::CambiarJugador);
     fondo->installEventFilter(this);
 
     // Key preview: the window sees every typed character before the focused control.
-    pnlBotones->installEventFilter(this);
+    teclado_->installEventFilter(this);
     installEventFilter(this);
-    pnlBotones->setFocus();
+    teclado_->setFocus();
 
     FormCreate();
     NombrarParaLectores();
@@ -162,7 +168,7 @@ void TfrmPrincipal::FijarSonido(motor::NivelSonido nivel, bool voz)
     if (sonidoPartida_) {
         sonidoPartida_->FijarNivel(nivel);
         sonidoPartida_->FijarVoz(voz);
-        barraEstado->FijarSonido(nivel);
+        barraEstado_->FijarSonido(nivel);
     }
 }
 
@@ -193,7 +199,7 @@ void TfrmPrincipal::AbrirSonido()
 {
     OpcionesSonido opciones;
     opciones.latinoamerica = motor_->distribucion() == motor::Distribucion::Latinoamerica;
-    QPointer<BarraEstado> barra = barraEstado;
+    QPointer<BarraEstado> barra = barraEstado_;
     opciones.avisar = [barra](const QString& aviso) {
         if (barra && barra->TextoAviso().isEmpty())
             barra->FijarAviso(aviso);
@@ -220,12 +226,12 @@ void TfrmPrincipal::AbrirSonido()
 void TfrmPrincipal::FormCreate()
 {
     setFont(Suavizada(font()));
-    lblTexto->setFont(Suavizada(lblTexto->font()));
+    palabra_->setFont(Suavizada(palabra_->font()));
     motor_ = std::make_unique<motor::MotorPractica>(static_cast<motor::VistaPractica&>(*this));
-    pnlBotones->FijarAnchoTecla(motor::kEspaciador, 0);
+    teclado_->FijarAnchoTecla(motor::kEspaciador, 0);
     motor_->SeleccionarPalabras();
     MostrarProgreso();
-    pista->TeclaPulsada();
+    pista_->TeclaPulsada();
 
     AjustarAPantalla();
 }
@@ -235,7 +241,7 @@ void TfrmPrincipal::FijarDistribucion(motor::Distribucion distribucion)
     if (distribucion == motor_->distribucion())
         return;
     motor_->FijarDistribucion(distribucion);
-    pnlBotones->FijarTabla(motor::TablaTeclado(distribucion));
+    teclado_->FijarTabla(motor::TablaTeclado(distribucion));
 }
 
 void TfrmPrincipal::VigilarBloqMayus(char32_t tecla, bool mayusPulsada)
@@ -244,8 +250,8 @@ void TfrmPrincipal::VigilarBloqMayus(char32_t tecla, bool mayusPulsada)
     bloqMayus_.Tecla(tecla, mayusPulsada);
     if (bloqMayus_.activo() == antes)
         return;
-    pnlBotones->FijarEncendida("letraBloqMayusculas", bloqMayus_.activo());
-    barraEstado->FijarAviso(
+    teclado_->FijarEncendida("letraBloqMayusculas", bloqMayus_.activo());
+    barraEstado_->FijarAviso(
         bloqMayus_.activo() ? QStringLiteral("Bloq Mayús está activado: pulsa Bloq. para quitarlo")
                             : QString());
 }
@@ -254,9 +260,9 @@ void TfrmPrincipal::MostrarProgreso()
 {
     const std::string texto = motor::TextoProgreso(
         motor_->numeroPalabraActual(), motor_->palabrasPartida(), motor_->porcentajeAciertos());
-    barraEstado->FijarProgreso(motor_->palabrasPartida() > 0
-                                   ? QString::fromUtf8(texto.data(), qsizetype(texto.size()))
-                                   : QString());
+    barraEstado_->FijarProgreso(motor_->palabrasPartida() > 0
+                                    ? QString::fromUtf8(texto.data(), qsizetype(texto.size()))
+                                    : QString());
 }
 
 void TfrmPrincipal::AjustarAPantalla()
@@ -322,27 +328,8 @@ void TfrmPrincipal::AlternarPantallaCompleta()
 void TfrmPrincipal::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    if (windowHandle() && !conexionPantalla_) {
-        conexionPantalla_ =
-            connect(windowHandle(), &QWindow::screenChanged, this, &TfrmPrincipal::SeguirPantalla);
-        VigilarArea(screen());
+    if (windowHandle() && seguidor_.Seguir(*windowHandle()))
         windowHandle()->installEventFilter(this);
-    }
-}
-
-// Another screen: fit the window to it, and follow its work area.
-void TfrmPrincipal::SeguirPantalla(QScreen* pantalla)
-{
-    VigilarArea(pantalla);
-    AjustarAPantalla();
-}
-
-void TfrmPrincipal::VigilarArea(QScreen* pantalla)
-{
-    disconnect(conexionArea_);
-    if (pantalla)
-        conexionArea_ = connect(pantalla, &QScreen::availableGeometryChanged, this,
-                                &TfrmPrincipal::AjustarAPantalla);
 }
 
 // A frame that shows up or changes size may no longer fit. One that goes away is the window
@@ -410,14 +397,14 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         // Any key at all, Shift included, ends the hint: the child is moving.
-        pista->TeclaPulsada();
+        pista_->TeclaPulsada();
         // Tab and Backtab move the focus; they never reach the game.
         if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
             return QWidget::eventFilter(objeto, evento);
         // Function keys are commands, never characters of the game.
         if (tecla->key() == Qt::Key_F2) {
             if (!tecla->isAutoRepeat())
-                Image4Click();
+                AbrirConfiguracion();
             return true;
         }
         if (tecla->key() >= Qt::Key_F3 && tecla->key() <= Qt::Key_F7) {
@@ -448,7 +435,7 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         // key commits nothing and so does nothing.
         auto* entrada = static_cast<QInputMethodEvent*>(evento);
         if (!entrada->commitString().isEmpty()) {
-            pista->TeclaPulsada();
+            pista_->TeclaPulsada();
             Teclear(entrada->commitString(),
                     QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
         }
@@ -458,8 +445,7 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void TfrmPrincipal::pnlBotonesItemAppearance(const motor::Tecla& item,
-                                             AparienciaTecla& apariencia) const
+void TfrmPrincipal::AparienciaDeTecla(const motor::Tecla& item, AparienciaTecla& apariencia) const
 {
     if (const auto tinta = motor::TintaTecla(item.id)) {
         const QColor color = estilo::Qt(*tinta);
@@ -467,15 +453,15 @@ void TfrmPrincipal::pnlBotonesItemAppearance(const motor::Tecla& item,
     }
 }
 
-void TfrmPrincipal::Timer1Timer()
+void TfrmPrincipal::TerminarDestello()
 {
-    Timer1.stop();
+    destello_.stop();
     motor_->FinResaltado();
 }
 
 void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
 {
-    lblTexto->FijarMarcado(QString::fromUtf8(marcado.data(), qsizetype(marcado.size())));
+    palabra_->FijarMarcado(QString::fromUtf8(marcado.data(), qsizetype(marcado.size())));
     NombrarPalabra();
 }
 
@@ -483,14 +469,14 @@ void TfrmPrincipal::MostrarMarcado(const std::string& marcado)
 // and the pictures and tiles, which only decorate, are left out.
 void TfrmPrincipal::NombrarParaLectores()
 {
-    Image4->setAccessibleName(QStringLiteral("Configuración"));
-    accesibilidad::Atajo(*Image4, QStringLiteral("F2"));
-    Image5->setAccessibleName(QStringLiteral("Mi camino"));
-    accesibilidad::Atajo(*Image5, QStringLiteral("F3"));
-    pbBar->setAccessibleName(QStringLiteral("Progreso de la partida"));
+    engranaje_->setAccessibleName(QStringLiteral("Configuración"));
+    accesibilidad::Atajo(*engranaje_, QStringLiteral("F2"));
+    botonCamino_->setAccessibleName(QStringLiteral("Mi camino"));
+    accesibilidad::Atajo(*botonCamino_, QStringLiteral("F3"));
+    barraProgreso_->setAccessibleName(QStringLiteral("Progreso de la partida"));
     for (const char* nombre : {"Image1", "Image2", "Image3"})
         accesibilidad::Decorativo(*fondo_->findChild<QWidget*>(nombre));
-    for (PanelDegradado* panel : paneles)
+    for (PanelDegradado* panel : paneles_)
         accesibilidad::Decorativo(*panel);
 }
 
@@ -503,115 +489,92 @@ void TfrmPrincipal::NombrarPalabra()
     const std::u32string& palabra = motor_->palabraActual();
     const int numero = motor_->numeroPalabraActual();
     if (palabra == palabraNombrada_ && numero == numeroNombrado_ &&
-        !lblTexto->accessibleName().isEmpty())
+        !palabra_->accessibleName().isEmpty())
         return;
     palabraNombrada_ = palabra;
     numeroNombrado_ = numero;
-    QString nombre = lblTexto->parrafo().TextoPlano();
+    QString nombre = palabra_->parrafo().TextoPlano();
     if (!palabra.empty()) {
         const QString texto = QString::fromStdU32String(palabra);
         nombre = QStringLiteral("Escribe: ") + texto;
-        if (nombre == lblTexto->accessibleName())
+        if (nombre == palabra_->accessibleName())
             nombre = QStringLiteral("Escribe otra vez: ") + texto;
     }
-    lblTexto->setAccessibleName(nombre);
-    pnlBotones->setAccessibleName(nombre);
-    accesibilidad::Anunciar(*pnlBotones, nombre);
+    palabra_->setAccessibleName(nombre);
+    teclado_->setAccessibleName(nombre);
+    accesibilidad::Anunciar(*teclado_, nombre);
 }
 
 void TfrmPrincipal::FijarProgreso(int posicion)
 {
-    pbBar->FijarPosicion(posicion);
+    barraProgreso_->FijarPosicion(posicion);
 }
 
 void TfrmPrincipal::VerPanel(int numero, bool visible)
 {
     if (numero >= 1 && numero <= motor::kNumeroPaneles)
-        paneles[std::size_t(numero - 1)]->setVisible(visible);
+        paneles_[std::size_t(numero - 1)]->setVisible(visible);
 }
 
 void TfrmPrincipal::ColorearTecla(std::string_view nombre, std::optional<motor::ColorRGB> color)
 {
-    pnlBotones->ColorearTecla(nombre, color ? std::optional(estilo::Qt(*color)) : std::nullopt);
+    teclado_->ColorearTecla(nombre, color ? std::optional(estilo::Qt(*color)) : std::nullopt);
 }
 
 void TfrmPrincipal::ActivarTemporizador()
 {
     // QTimer::start() would restart a running period; a running flash timer keeps it.
-    if (!Timer1.isActive())
-        Timer1.start();
+    if (!destello_.isActive())
+        destello_.start();
 }
 
 void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 {
-    const QScopedValueRollback abierto(dialogoAbierto_, true);
-    pista->Detener();
-    bool otraVez = false;
-    {
-        // Declared in this order so the dialog goes first and the overlay after it, on
-        // any exit.
-        const auto atenuado = std::make_unique<TfrmTransparencia>(this);
-        atenuado->show();
-        const auto dialogo = std::make_unique<TfrmMensaje>(this);
-        atenuado->Sostener(*dialogo);
-        VigiaDialogo vigia(*dialogo, *this);
-        // A course game that won its level says so instead of a congratulation.
-        std::string mensaje = texto;
-        if (camino_) {
-            GuardarCamino();
-            if (camino_->textoNivelSuperado())
-                mensaje = *camino_->textoNivelSuperado();
-        }
-        EstablecerMensaje(*dialogo, QString::fromUtf8(mensaje.data(), qsizetype(mensaje.size())));
-        EstablecerResumen(*dialogo, motor_->Resumen(), motor_->distribucion());
-        const int respuesta = dialogo->exec();
-        const bool practicar = respuesta == TfrmMensaje::kPracticar;
-        otraVez = respuesta == QDialog::Accepted || practicar;
-        if (practicar) {
+    TfrmMensaje dialogo(this);
+    // A course game that won its level says so instead of a congratulation.
+    std::string mensaje = texto;
+    if (camino_) {
+        GuardarCamino();
+        if (camino_->textoNivelSuperado())
+            mensaje = *camino_->textoNivelSuperado();
+    }
+    EstablecerMensaje(dialogo, QString::fromUtf8(mensaje.data(), qsizetype(mensaje.size())));
+    EstablecerResumen(dialogo, motor_->Resumen(), motor_->distribucion());
+    MostrarSobreJuego(dialogo, [&] {
+        // "Finalizar", or the dialog gone: the program ends.
+        const int respuesta = dialogo.result();
+        if (respuesta == TfrmMensaje::kPracticar) {
             PracticarTeclas(motor_->Resumen().teclasFalladas);
-        } else if (otraVez) {
+        } else if (respuesta == QDialog::Accepted) {
             motor_->EmpezarPartida();
             if (camino_ && sesionJugador_)
                 sesionJugador_->FijarModo(progreso::Modo::Camino, camino_->nivel());
         } else
-            close();
-    }
-    if (otraVez)
-        RecuperarTeclado();
+            return false;
+        return true;
+    });
 }
 
-void TfrmPrincipal::Image4Click()
+void TfrmPrincipal::AbrirConfiguracion()
 {
-    const QScopedValueRollback abierto(dialogoAbierto_, true);
-    pista->Detener();
-    {
-        const auto atenuado = std::make_unique<TfrmTransparencia>(this);
-        atenuado->show();
-        const auto dialogo = std::make_unique<TfrmConfiguracion>(
-            this, &almacenListas(), motor_->distribucion(), listaEnJuego_);
-        atenuado->Sostener(*dialogo);
-        VigiaDialogo vigia(*dialogo, *this);
-        dialogo->FijarVoz(voz_, hayVoz_, motivoSinVoz_);
-        dialogo->exec();
+    TfrmConfiguracion dialogo(this, &almacenListas(), motor_->distribucion(), listaEnJuego_);
+    dialogo.FijarVoz(voz_, hayVoz_, motivoSinVoz_);
+    MostrarSobreJuego(dialogo, [&] {
         if (hayVoz_)
-            FijarSonido(nivelSonido_, dialogo->voz());
+            FijarSonido(nivelSonido_, dialogo.voz());
         motor::AjustesPractica& ajustes = motor_->ajustes();
-        ajustes.letraFiltro = dialogo->letraElegida().toStdString();
-        ajustes.maxLetras = dialogo->posicionTamano();
-        ajustes.sinTildes = dialogo->sinTildes();
-        UsarLista(dialogo->listaElegida());
+        ajustes.letraFiltro = dialogo.letraElegida().toStdString();
+        ajustes.maxLetras = dialogo.posicionTamano();
+        ajustes.sinTildes = dialogo.sinTildes();
+        UsarLista(dialogo.listaElegida());
         // The gear's settings are the free game's: the course is left.
         camino_.reset();
         if (sesionJugador_)
             sesionJugador_->FijarModo(progreso::Modo::Libre, 0);
         motor_->SeleccionarPalabras();
         GuardarAjustesJugador();
-        if (vigia.duenoPerdido()) {
-            close();
-            return;
-        }
-    }
-    RecuperarTeclado();
+        return true;
+    });
 }
 
 void TfrmPrincipal::UsarLista(const QString& ruta)
@@ -625,26 +588,14 @@ void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprob
 {
     // Once the game is on the screen: the overlay may dim a capture of what lies beneath.
     alPintarse_ = [this, ruta, lista] {
-        pista->Detener();
-        bool usada = false;
-        {
-            const auto atenuado = std::make_unique<TfrmTransparencia>(this);
-            atenuado->show();
-            std::unique_ptr<VigiaDialogo> vigia;
-            usada = ::OfrecerLista(this, almacenListas(), ruta, lista, [&](QDialog& previa) {
-                atenuado->Sostener(previa);
-                vigia = std::make_unique<VigiaDialogo>(previa, *this);
-            });
-            if (vigia->duenoPerdido()) {
-                close();
-                return;
+        TfrmVistaPrevia previa(this, QFileInfo(ruta).fileName(), lista);
+        MostrarSobreJuego(previa, [&] {
+            if (GuardarListaAceptada(previa, almacenListas(), ruta, lista)) {
+                UsarLista(QFileInfo(ruta).absoluteFilePath());
+                motor_->SeleccionarPalabras();
             }
-        }
-        if (usada) {
-            UsarLista(QFileInfo(ruta).absoluteFilePath());
-            motor_->SeleccionarPalabras();
-        }
-        RecuperarTeclado();
+            return true;
+        });
     };
     if (primerCuadro_)
         QTimer::singleShot(0, this, std::exchange(alPintarse_, {}));
@@ -655,7 +606,7 @@ void TfrmPrincipal::OfrecerLista(const QString& ruta, const listas::ListaComprob
 void TfrmPrincipal::RecuperarTeclado()
 {
     MostrarProgreso();
-    pista->TeclaPulsada();
+    pista_->TeclaPulsada();
     activateWindow();
-    pnlBotones->setFocus();
+    teclado_->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "BloqMayus.h"
 #include "LectorLista.h"
 #include "MotorPractica.h"
+#include "SeguidorPantalla.h"
 #include "SonidoPartida.h"
 #include "TecladoPantalla.h"
 
@@ -25,7 +26,6 @@ class ImagenSvg;
 class PanelDegradado;
 class PistaTeclado;
 class QDialog;
-class QScreen;
 class ServicioSonido;
 class SesionJugador;
 namespace motor {
@@ -54,15 +54,6 @@ public:
     listas::AlmacenListas& almacenListas();
     const QString& listaEnJuego() const { return listaEnJuego_; }
 
-    EtiquetaMarcado* lblTexto = nullptr;
-    TecladoPantalla* pnlBotones = nullptr;
-    BarraProgreso* pbBar = nullptr;
-    ImagenSvg* Image4 = nullptr;
-    std::array<PanelDegradado*, motor::kNumeroPaneles> paneles{};
-    BarraEstado* barraEstado = nullptr;
-    PistaTeclado* pista = nullptr;
-    QTimer Timer1;
-
     // Where the children's progress is kept, who plays and how, before the window is shown
     // (--datos, --jugador, --modo); the file is opened once the game is on screen.
     void FijarJugador(const QString& carpetaDatos, const std::optional<QString>& jugador,
@@ -73,7 +64,6 @@ public:
     void CambiarJugador();
     const SesionJugador* sesionJugador() const { return sesionJugador_.get(); }
     const motor::SesionCamino* camino() const { return camino_.get(); }
-    ImagenSvg* Image5 = nullptr; // "Mi camino", beside the gear
 
     // Sound level and spoken words, before the window is shown (the command line's choice).
     void FijarSonido(motor::NivelSonido nivel, bool voz);
@@ -99,17 +89,20 @@ protected:
 
 private:
     void FormCreate();
-    void Image4Click();
+    // The gear and F2: the settings, applied as the dialog closes, whichever way.
+    void AbrirConfiguracion();
     void UsarLista(const QString& ruta); // from the store; empty or unknown: the bank
-    void Timer1Timer();
+    void TerminarDestello();             // the flash of a key typed ends
     void RecuperarTeclado();
     // What waits for the first frame to be on screen: sound and voice.
     void DespuesDelPrimerCuadro();
     void AbrirSonido();
     void AbrirJugador();
-    // Shows `dialogo` modally over the dimmed game, keys held back from the game meanwhile;
-    // false when the window itself was destroyed while it was up (it is then closing).
-    bool MostrarSobreJuego(QDialog& dialogo);
+    // Shows `dialogo` modally over the dimmed game, keys held back from the game meanwhile.
+    // `responder` then acts on the answer, the game still dimmed, and says whether play goes
+    // on. False when it does not, or when the window itself was destroyed while the dialog
+    // was up: the window is then closing.
+    bool MostrarSobreJuego(QDialog& dialogo, const std::function<bool()>& responder = {});
     void PreguntarJugador();
     void ElegirJugador(const QString& nombre, const QString& animal);
     void AplicarAjustesJugador();
@@ -122,13 +115,11 @@ private:
     // Sizes and places the window for its screen, and lays the design out at its factor.
     void AjustarAPantalla();
     void Ajustar(bool recolocar); // recolocar: centre it again even where it still fits
-    void SeguirPantalla(QScreen* pantalla);
-    void VigilarArea(QScreen* pantalla);
     void Teclear(const QString& texto, bool mayusPulsada);
     // A typed character's case, with Shift held or not, tells whether Caps Lock is on.
     void VigilarBloqMayus(char32_t tecla, bool mayusPulsada);
     void MostrarProgreso();
-    void pnlBotonesItemAppearance(const motor::Tecla& item, AparienciaTecla& apariencia) const;
+    void AparienciaDeTecla(const motor::Tecla& item, AparienciaTecla& apariencia) const;
     void NombrarParaLectores();
     void NombrarPalabra();
 
@@ -140,8 +131,20 @@ private:
     void ActivarTemporizador() override;
     void MostrarMensaje(const std::string& texto) override;
 
+    // The design's names live on as the widgets' object names.
+    QWidget* fondo_ = nullptr;               // AdvSmoothPanel1
+    EtiquetaMarcado* palabra_ = nullptr;     // lblTexto: the word to type
+    TecladoPantalla* teclado_ = nullptr;     // pnlBotones
+    BarraProgreso* barraProgreso_ = nullptr; // pbBar
+    ImagenSvg* engranaje_ = nullptr;         // Image4: the settings
+    ImagenSvg* botonCamino_ = nullptr;       // Image5: "Mi camino", beside the gear
+    std::array<PanelDegradado*, motor::kNumeroPaneles> paneles_{}; // panel1 to panel24
+    BarraEstado* barraEstado_ = nullptr;                           // AdvOfficeStatusBar1
+    PistaTeclado* pista_ = nullptr;
+    QTimer destello_{this}; // Timer1: how long a typed key stays lit
+
     std::unique_ptr<motor::MotorPractica> motor_;
-    QWidget* fondo_ = nullptr;
+    SeguidorPantalla seguidor_{this};
     AjusteVentana ajuste_;
     QMargins marcoUsado_;
     bool pantallaCompleta_ = false;
@@ -154,9 +157,7 @@ private:
     } normal_;
     bool dialogoAbierto_ = false;
     motor::DetectorBloqMayus bloqMayus_;
-    QMetaObject::Connection conexionPantalla_;
-    QMetaObject::Connection conexionArea_;
-    std::u32string palabraNombrada_; // the word lblTexto's accessible name gives
+    std::u32string palabraNombrada_; // the word palabra_'s accessible name gives
     bool primerCuadro_ = false;
     motor::NivelSonido nivelSonido_ = motor::NivelSonido::Todos;
     bool voz_ = false;

@@ -11,9 +11,9 @@
 #include "SesionJugador.h"
 #include "VigiaDialogo.h"
 #include "untCamino.h"
-#include "untFormTransparencia.h"
 #include "untJugador.h"
 #include "untProgreso.h"
+#include "untTransparencia.h"
 
 #include <QFileDialog>
 #include <QScopedValueRollback>
@@ -48,17 +48,18 @@ listas::AlmacenListas& TfrmPrincipal::almacenListas()
     return listasJugador_ ? *listasJugador_ : static_cast<listas::AlmacenListas&>(almacenListas_);
 }
 
-bool TfrmPrincipal::MostrarSobreJuego(QDialog& dialogo)
+bool TfrmPrincipal::MostrarSobreJuego(QDialog& dialogo, const std::function<bool()>& responder)
 {
     const QScopedValueRollback abierto(dialogoAbierto_, true);
-    pista->Detener();
+    pista_->Detener();
     {
         const auto atenuado = std::make_unique<TfrmTransparencia>(this);
         atenuado->show();
         atenuado->Sostener(dialogo);
         VigiaDialogo vigia(dialogo, *this);
         dialogo.exec();
-        if (vigia.duenoPerdido()) {
+        const bool seguir = !responder || responder();
+        if (!seguir || vigia.duenoPerdido()) {
             close();
             return false;
         }
@@ -71,7 +72,7 @@ bool TfrmPrincipal::MostrarSobreJuego(QDialog& dialogo)
 // children have been saved before; a machine where nobody was ever saved plays as today.
 void TfrmPrincipal::AbrirJugador()
 {
-    QPointer<BarraEstado> barra = barraEstado;
+    QPointer<BarraEstado> barra = barraEstado_;
     sesionJugador_ = std::make_unique<SesionJugador>(carpetaDatos_, [barra](const QString& aviso) {
         if (barra)
             barra->FijarAviso(aviso);
@@ -112,7 +113,7 @@ void TfrmPrincipal::PreguntarJugador()
         // A guest plays as today: nothing of theirs is written.
         sesionJugador_->ElegirInvitado();
         listasJugador_.reset();
-        barraEstado->FijarJugador(QString());
+        barraEstado_->FijarJugador(QString());
         break;
     }
 }
@@ -121,10 +122,10 @@ void TfrmPrincipal::ElegirJugador(const QString& nombre, const QString& animal)
 {
     if (!sesionJugador_->Elegir(nombre, animal)) {
         listasJugador_.reset();
-        barraEstado->FijarJugador(QString());
+        barraEstado_->FijarJugador(QString());
         return;
     }
-    barraEstado->FijarJugador(sesionJugador_->perfil()->nombre);
+    barraEstado_->FijarJugador(sesionJugador_->perfil()->nombre);
     listasJugador_ = std::make_unique<ListasJugador>(*sesionJugador_);
     // The list in play stays only if it is one of this child's.
     if (!listaEnJuego_.isEmpty())
@@ -168,7 +169,7 @@ void TfrmPrincipal::GuardarAjustesJugador()
 void TfrmPrincipal::AbrirProgreso()
 {
     if (!sesionJugador_ || !sesionJugador_->perfil()) {
-        barraEstado->FijarAviso(
+        barraEstado_->FijarAviso(
             QStringLiteral("Elige quién juega (F5) para guardar y ver tu progreso"));
         return;
     }
@@ -182,7 +183,7 @@ void TfrmPrincipal::AbrirProgreso()
         if (archivo.isEmpty())
             return;
         const QString error = sesionJugador_->Exportar(archivo);
-        barraEstado->FijarAviso(error.isEmpty() ? QStringLiteral("Progreso exportado") : error);
+        barraEstado_->FijarAviso(error.isEmpty() ? QStringLiteral("Progreso exportado") : error);
     });
     MostrarSobreJuego(dialogo);
 }

@@ -2,6 +2,7 @@
 
 #include "Animales.h"
 #include "BotonBrillante.h"
+#include "ColocarDialogo.h"
 #include "Estilo.h"
 #include "EtiquetaRecortada.h"
 #include "GraficoProgreso.h"
@@ -40,50 +41,50 @@ TfrmProgreso::TfrmProgreso(QWidget* dueno, const DatosProgreso& datos,
     setObjectName("frmProgreso");
     setWindowTitle(QStringLiteral("Mi progreso"));
     setAccessibleName(windowTitle() + QStringLiteral(": ") + datos.jugador.nombre);
-    AdvSmoothPanel1 = estilo::PrepararDialogo(*this, RutaAnimal(datos.jugador.animal),
-                                              QRect(24, 14, 64, 64), kTamano);
+    fondo_ = estilo::PrepararDialogo(*this, RutaAnimal(datos.jugador.animal), QRect(24, 14, 64, 64),
+                                     kTamano);
 
-    lblTitulo = Etiqueta(windowTitle(), AdvSmoothPanel1, QRect(104, 10, 632, 40), 29, "lblTitulo");
-    lblNombre = new EtiquetaRecortada(AdvSmoothPanel1);
-    lblNombre->setObjectName("lblNombre");
-    lblNombre->setFont(estilo::FuentePixeles("Segoe UI", 20, true));
-    QPalette tinta = lblNombre->palette();
+    titulo_ = Etiqueta(windowTitle(), fondo_, QRect(104, 10, 632, 40), 29, "lblTitulo");
+    nombre_ = new EtiquetaRecortada(fondo_);
+    nombre_->setObjectName("lblNombre");
+    nombre_->setFont(estilo::FuentePixeles("Segoe UI", 20, true));
+    QPalette tinta = nombre_->palette();
     tinta.setColor(QPalette::WindowText, estilo::kTextoDialogo);
-    lblNombre->setPalette(tinta);
-    lblNombre->setGeometry(104, 50, 632, 28);
-    lblNombre->FijarTexto(datos.jugador.nombre);
+    nombre_->setPalette(tinta);
+    nombre_->setGeometry(104, 50, 632, 28);
+    nombre_->FijarTexto(datos.jugador.nombre);
 
-    grfPartidas = new GraficoProgreso(AdvSmoothPanel1);
-    grfPartidas->setObjectName("grfPartidas");
-    grfPartidas->setGeometry(24, 90, 712, 236);
-    grfPartidas->FijarPartidas(datos.partidas);
+    grafico_ = new GraficoProgreso(fondo_);
+    grafico_->setObjectName("grfPartidas");
+    grafico_->setGeometry(24, 90, 712, 236);
+    grafico_->FijarPartidas(datos.partidas);
 
-    lblTeclas = Etiqueta(QStringLiteral("Tus teclas"), AdvSmoothPanel1, QRect(24, 334, 300, 24), 18,
-                         "lblTeclas");
-    pnlTeclado = new TecladoPantalla(AdvSmoothPanel1);
-    pnlTeclado->setObjectName("pnlTeclado");
-    pnlTeclado->setFocusPolicy(Qt::NoFocus);
-    pnlTeclado->setAttribute(Qt::WA_InputMethodEnabled, false);
-    pnlTeclado->setGeometry(27, 360, 706, 182);
-    pnlTeclado->FijarTabla(motor::TablaTeclado(distribucion));
-    pnlTeclado->FijarAnchoTecla(motor::kEspaciador, 0);
-    pnlTeclado->FijarApariencia([this](const motor::Tecla& tecla, AparienciaTecla& apariencia) {
+    etiquetaTeclas_ =
+        Etiqueta(QStringLiteral("Tus teclas"), fondo_, QRect(24, 334, 300, 24), 18, "lblTeclas");
+    teclado_ = new TecladoPantalla(fondo_);
+    teclado_->setObjectName("pnlTeclado");
+    teclado_->setFocusPolicy(Qt::NoFocus);
+    teclado_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    teclado_->setGeometry(27, 360, 706, 182);
+    teclado_->FijarTabla(motor::TablaTeclado(distribucion));
+    teclado_->FijarAnchoTecla(motor::kEspaciador, 0);
+    teclado_->FijarApariencia([this](const motor::Tecla& tecla, AparienciaTecla& apariencia) {
         const auto hallada = tasaFallos_.constFind(
             QString::fromUtf8(tecla.nombre.data(), qsizetype(tecla.nombre.size())));
         const QColor color = ColorFallos(
             hallada == tasaFallos_.constEnd() ? std::nullopt : std::optional<double>(*hallada));
         apariencia = {color, color, color, color};
     });
-    pnlTeclado->setAccessibleName(QStringLiteral("Teclado con los colores de tus fallos"));
+    teclado_->setAccessibleName(QStringLiteral("Teclado con los colores de tus fallos"));
 
-    leyenda = new LeyendaFallos(AdvSmoothPanel1);
-    leyenda->setObjectName("leyenda");
-    leyenda->setGeometry(27, 548, 706, 24);
+    leyenda_ = new LeyendaFallos(fondo_);
+    leyenda_->setObjectName("leyenda");
+    leyenda_->setGeometry(27, 548, 706, 24);
 
-    teclasRepaso = new TeclasRepaso(AdvSmoothPanel1);
-    teclasRepaso->setObjectName("teclasRepaso");
-    teclasRepaso->setGeometry(24, 582, 360, 30);
-    teclasRepaso->setPalette(tinta);
+    teclasRepaso_ = new TeclasRepaso(fondo_);
+    teclasRepaso_->setObjectName("teclasRepaso");
+    teclasRepaso_->setGeometry(24, 582, 360, 30);
+    teclasRepaso_->setPalette(tinta);
     QList<TeclaRepaso> teclas;
     for (const QString& nombre : datos.teclasRepaso) {
         if (teclas.size() == 3)
@@ -91,18 +92,18 @@ TfrmProgreso::TfrmProgreso(QWidget* dueno, const DatosProgreso& datos,
         if (const auto tecla = TeclaParaRepasar(nombre.toStdString(), distribucion))
             teclas.append(*tecla);
     }
-    teclasRepaso->FijarTeclas(teclas);
+    teclasRepaso_->FijarTeclas(teclas);
 
-    btnExportar = new BotonBrillante(QStringLiteral("Exportar…"), AdvSmoothPanel1);
-    btnExportar->setObjectName("btnExportar");
-    btnExportar->setGeometry(530, 585, 100, 25);
-    connect(btnExportar, &BotonBrillante::clicked, this, &TfrmProgreso::exportar);
-    btnCerrar = new BotonBrillante(QStringLiteral("Cerrar"), AdvSmoothPanel1);
-    btnCerrar->setObjectName("btnCerrar");
-    btnCerrar->setGeometry(646, 585, 89, 25);
-    connect(btnCerrar, &BotonBrillante::clicked, this, &QDialog::accept);
+    exportar_ = new BotonBrillante(QStringLiteral("Exportar…"), fondo_);
+    exportar_->setObjectName("btnExportar");
+    exportar_->setGeometry(530, 585, 100, 25);
+    connect(exportar_, &BotonBrillante::clicked, this, &TfrmProgreso::exportar);
+    cerrar_ = new BotonBrillante(QStringLiteral("Cerrar"), fondo_);
+    cerrar_->setObjectName("btnCerrar");
+    cerrar_->setGeometry(646, 585, 89, 25);
+    connect(cerrar_, &BotonBrillante::clicked, this, &QDialog::accept);
 
-    estilo::AjustarDialogo(*this, kTamano);
+    ColocarDialogo(*this, kTamano);
 }
 
 void TfrmProgreso::keyPressEvent(QKeyEvent* evento)

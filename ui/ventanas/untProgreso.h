@@ -22,17 +22,6 @@ public:
     TfrmProgreso(QWidget* dueno, const DatosProgreso& datos,
                  motor::Distribucion distribucion = motor::Distribucion::Espana);
 
-    PanelDegradado* AdvSmoothPanel1; // with the child's animal
-    QLabel* lblTitulo;               // "Mi progreso"
-    EtiquetaRecortada* lblNombre;    // the child's name
-    GraficoProgreso* grfPartidas;
-    QLabel* lblTeclas;
-    TecladoPantalla* pnlTeclado; // coloured by misses
-    LeyendaFallos* leyenda;
-    TeclasRepaso* teclasRepaso;
-    BotonBrillante* btnExportar; // "Exportar…": emits exportar()
-    BotonBrillante* btnCerrar;   // "Cerrar"
-
 signals:
     void exportar();
 
@@ -41,5 +30,16 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The design's names live on as the widgets' object names.
+    PanelDegradado* fondo_;      // AdvSmoothPanel1, with the child's animal
+    QLabel* titulo_;             // lblTitulo: "Mi progreso"
+    EtiquetaRecortada* nombre_;  // lblNombre: the child's name
+    GraficoProgreso* grafico_;   // grfPartidas
+    QLabel* etiquetaTeclas_;     // lblTeclas
+    TecladoPantalla* teclado_;   // pnlTeclado: coloured by misses
+    LeyendaFallos* leyenda_;     // leyenda
+    TeclasRepaso* teclasRepaso_; // teclasRepaso
+    BotonBrillante* exportar_;   // btnExportar: "Exportar…", emits exportar()
+    BotonBrillante* cerrar_;     // btnCerrar: "Cerrar"
     QHash<QString, double> tasaFallos_;
 };

@@ -1,6 +1,7 @@
 #include "untVistaPrevia.h"
 
 #include "BotonBrillante.h"
+#include "ColocarDialogo.h"
 #include "Estilo.h"
 #include "PanelDegradado.h"
 
@@ -43,54 +44,57 @@ TfrmVistaPrevia::TfrmVistaPrevia(QWidget* dueno, const QString& nombre,
     : QDialog(dueno, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("frmVistaPrevia");
-    AdvSmoothPanel1 =
-        estilo::PrepararDialogo(*this, ":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
+    fondo_ = estilo::PrepararDialogo(*this, ":/imagenes/engranaje.svg", QRect(20, 20, 81, 81));
 
-    lblTitulo = Texto(AdvSmoothPanel1, QRect(149, 20, 480, 26), 18, "lblTitulo");
-    lblTitulo->setText(QStringLiteral("Mis palabras: «%1»").arg(nombre));
-    lblTitulo->setWordWrap(false);
+    titulo_ = Texto(fondo_, QRect(149, 20, 480, 26), 18, "lblTitulo");
+    titulo_->setText(QStringLiteral("Mis palabras: «%1»").arg(nombre));
+    titulo_->setWordWrap(false);
 
     const auto tomadas = qsizetype(lista.tomadas.size());
-    lblResumen = Texto(AdvSmoothPanel1, QRect(149, 52, 480, 44), 15, "lblResumen");
-    lblResumen->setText(Resumen(tomadas, lista.descartadas.size()));
+    resumen_ = Texto(fondo_, QRect(149, 52, 480, 44), 15, "lblResumen");
+    resumen_->setText(Resumen(tomadas, lista.descartadas.size()));
 
-    lstDescartadas = new QListWidget(AdvSmoothPanel1);
-    lstDescartadas->setObjectName("lstDescartadas");
-    lstDescartadas->setGeometry(149, 100, 486, 172);
-    lstDescartadas->setFont(estilo::FuentePixeles("Segoe UI", 14));
-    lstDescartadas->setSelectionMode(QAbstractItemView::NoSelection);
+    descartadas_ = new QListWidget(fondo_);
+    descartadas_->setObjectName("lstDescartadas");
+    descartadas_->setGeometry(149, 100, 486, 172);
+    descartadas_->setFont(estilo::FuentePixeles("Segoe UI", 14));
+    descartadas_->setSelectionMode(QAbstractItemView::NoSelection);
     for (const listas::PalabraDescartada& descartada : lista.descartadas)
-        lstDescartadas->addItem(descartada.motivo);
-    lstDescartadas->setVisible(!lista.descartadas.isEmpty());
-    lstDescartadas->setAccessibleName(QStringLiteral("Palabras que se quedan fuera"));
+        descartadas_->addItem(descartada.motivo);
+    descartadas_->setVisible(!lista.descartadas.isEmpty());
+    descartadas_->setAccessibleName(QStringLiteral("Palabras que se quedan fuera"));
 
-    btnUsar = new BotonBrillante(QStringLiteral("Usar estas palabras"), AdvSmoothPanel1);
-    btnUsar->setObjectName("btnUsar");
-    btnUsar->setGeometry(386, 284, 150, 25);
-    btnUsar->setFocusPolicy(Qt::StrongFocus);
-    btnUsar->setEnabled(tomadas > 0);
-    connect(btnUsar, &BotonBrillante::clicked, this, &QDialog::accept);
+    usar_ = new BotonBrillante(QStringLiteral("Usar estas palabras"), fondo_);
+    usar_->setObjectName("btnUsar");
+    usar_->setGeometry(386, 284, 150, 25);
+    usar_->setFocusPolicy(Qt::StrongFocus);
+    usar_->setEnabled(tomadas > 0);
+    connect(usar_, &BotonBrillante::clicked, this, &QDialog::accept);
 
-    btnCancelar = new BotonBrillante(QStringLiteral("Cancelar"), AdvSmoothPanel1);
-    btnCancelar->setObjectName("btnCancelar");
-    btnCancelar->setGeometry(546, 284, 89, 25);
-    btnCancelar->setFocusPolicy(Qt::StrongFocus);
-    connect(btnCancelar, &BotonBrillante::clicked, this, &QDialog::reject);
+    cancelar_ = new BotonBrillante(QStringLiteral("Cancelar"), fondo_);
+    cancelar_->setObjectName("btnCancelar");
+    cancelar_->setGeometry(546, 284, 89, 25);
+    cancelar_->setFocusPolicy(Qt::StrongFocus);
+    connect(cancelar_, &BotonBrillante::clicked, this, &QDialog::reject);
 
-    estilo::AjustarDialogo(*this);
-    (tomadas > 0 ? btnUsar : btnCancelar)->setFocus();
+    ColocarDialogo(*this);
+    (tomadas > 0 ? usar_ : cancelar_)->setFocus();
+}
+
+bool GuardarListaAceptada(const QDialog& previa, listas::AlmacenListas& almacen,
+                          const QString& ruta, const listas::ListaComprobada& lista)
+{
+    if (previa.result() != QDialog::Accepted || lista.tomadas.empty())
+        return false;
+    almacen.Guardar(
+        {QFileInfo(ruta).absoluteFilePath(), QFileInfo(ruta).fileName(), lista.tomadas});
+    return true;
 }
 
 bool OfrecerLista(QWidget* dueno, listas::AlmacenListas& almacen, const QString& ruta,
-                  const listas::ListaComprobada& lista,
-                  const std::function<void(QDialog&)>& preparar)
+                  const listas::ListaComprobada& lista)
 {
-    const QString nombre = QFileInfo(ruta).fileName();
-    TfrmVistaPrevia previa(dueno, nombre, lista);
-    if (preparar)
-        preparar(previa);
-    if (previa.exec() != QDialog::Accepted || lista.tomadas.empty())
-        return false;
-    almacen.Guardar({QFileInfo(ruta).absoluteFilePath(), nombre, lista.tomadas});
-    return true;
+    TfrmVistaPrevia previa(dueno, QFileInfo(ruta).fileName(), lista);
+    previa.exec();
+    return GuardarListaAceptada(previa, almacen, ruta, lista);
 }

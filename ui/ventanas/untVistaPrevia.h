@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLabel;
 class QListWidget;
 class BotonBrillante;
@@ -19,17 +17,22 @@ class TfrmVistaPrevia : public QDialog {
 public:
     TfrmVistaPrevia(QWidget* dueno, const QString& nombre, const listas::ListaComprobada& lista);
 
-    PanelDegradado* AdvSmoothPanel1;
-    QLabel* lblTitulo;
-    QLabel* lblResumen;
-    QListWidget* lstDescartadas;
-    BotonBrillante* btnUsar;
-    BotonBrillante* btnCancelar;
+private:
+    // The design's names live on as the widgets' object names.
+    PanelDegradado* fondo_;    // AdvSmoothPanel1
+    QLabel* titulo_;           // lblTitulo
+    QLabel* resumen_;          // lblResumen
+    QListWidget* descartadas_; // lstDescartadas
+    BotonBrillante* usar_;     // btnUsar
+    BotonBrillante* cancelar_; // btnCancelar
 };
 
-// Shows the preview of `lista`, read from `ruta`, owned by `dueno`; on "Usar estas
-// palabras" keeps it in `almacen` (under the file's absolute path) and returns true.
-// `preparar` sees the dialog before it is shown (to stack it or watch it).
+// Once `previa`, the preview of `lista` read from `ruta`, is closed: on "Usar estas
+// palabras" keeps the list in `almacen` (under the file's absolute path) and returns true.
+bool GuardarListaAceptada(const QDialog& previa, listas::AlmacenListas& almacen,
+                          const QString& ruta, const listas::ListaComprobada& lista);
+
+// Shows the preview of `lista`, read from `ruta`, owned by `dueno`, and keeps the list as
+// GuardarListaAceptada does.
 bool OfrecerLista(QWidget* dueno, listas::AlmacenListas& almacen, const QString& ruta,
-                  const listas::ListaComprobada& lista,
-                  const std::function<void(QDialog&)>& preparar = {});
+                  const listas::ListaComprobada& lista);

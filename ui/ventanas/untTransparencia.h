@@ -1,7 +1,7 @@
 #pragma once
 // The dimming overlay: a grey, half-transparent window over the desktop's work area that
 // sits behind a modal dialog, so the game shows faintly around it.
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -9,7 +9,7 @@
 enum class ModoAtenuado {
     OpacidadVentana,  // the window system blends the whole grey window (alpha 180)
     FondoTranslucido, // the window keeps an alpha channel and paints translucent grey
-    CapturaAtenuada,  // no blending at all: paint a capture of the screen dimmed by the grey
+    CapturaAtenuada,  // no blending at all: paint a capture of the screen, dimmed by the grey
 };
 
 // How to dim on a Qt platform plugin ("xcb", "wayland", "windows", "offscreen"...).
@@ -40,5 +40,7 @@ protected:
 private:
     ModoAtenuado modo_;
     QPointer<QWidget> sostenido_;
-    QPixmap captura_; // what lay beneath, for CapturaAtenuada
+    // What lay beneath, for CapturaAtenuada: dimmed once when taken, and kept at 3 bytes a
+    // pixel (it is the size of the screen, and shown as long as a dialog is up).
+    QImage captura_;
 };

@@ -1,4 +1,4 @@
-#include "untFormTransparencia.h"
+#include "untTransparencia.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+
+#include <algorithm>
+#include <cstring>
 
 ModoAtenuado ElegirModoAtenuado(const QString& plataforma, bool compositorActivo)
 {
@@ -31,6 +34,33 @@ bool CompositorActivo()
     QScreen* pantalla = QGuiApplication::primaryScreen();
     return nativo && pantalla &&
            nativo->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), pantalla);
+}
+
+// The capture dimmed by the grey, blended as the window's own 32-bit surface would blend
+// it, then kept without the unused fourth byte. A band of rows at a time: a second copy of
+// the whole screen, even for a moment, would stay in the process's memory.
+QImage Atenuar(QPixmap captura)
+{
+    if (captura.isNull())
+        return {};
+    const QImage fuente = captura.toImage();
+    captura = QPixmap();
+    QImage atenuada(fuente.size(), QImage::Format_RGB888);
+    atenuada.setDevicePixelRatio(fuente.devicePixelRatio());
+    QColor gris = TfrmTransparencia::kGris;
+    gris.setAlpha(TfrmTransparencia::kOpacidad);
+    constexpr int kFilasBanda = 32;
+    for (int y = 0; y < fuente.height(); y += kFilasBanda) {
+        QImage banda = fuente.copy(0, y, fuente.width(), std::min(kFilasBanda, fuente.height() - y))
+                           .convertToFormat(QImage::Format_RGB32);
+        banda.setDevicePixelRatio(1);
+        QPainter(&banda).fillRect(banda.rect(), gris);
+        banda.convertTo(QImage::Format_RGB888);
+        for (int fila = 0; fila < banda.height(); ++fila)
+            std::memcpy(atenuada.scanLine(y + fila), banda.constScanLine(fila),
+                        std::size_t(banda.width()) * 3);
+    }
+    return atenuada;
 }
 
 } // namespace
@@ -72,7 +102,8 @@ TfrmTransparencia::TfrmTransparencia(QWidget* dueno, ModoAtenuado modo)
             if (dueno)
                 dueno->window()->repaint();
             const QPoint origen = zona.topLeft() - pantalla->geometry().topLeft();
-            captura_ = pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(), zona.height());
+            captura_ = Atenuar(
+                pantalla->grabWindow(0, origen.x(), origen.y(), zona.width(), zona.height()));
         }
         break;
     }
@@ -91,9 +122,16 @@ void TfrmTransparencia::paintEvent(QPaintEvent* evento)
     case ModoAtenuado::CapturaAtenuada:
         if (captura_.isNull())
             break; // nothing to show through: plain grey
-        pintor.drawPixmap(rect(), captura_);
-        gris.setAlpha(kOpacidad);
-        break;
+        {
+            // Only the part being repainted, from the same part of the capture.
+            const QRect zona = evento->rect();
+            const qreal x = captura_.width() / qreal(width());
+            const qreal y = captura_.height() / qreal(height());
+            pintor.drawImage(
+                zona, captura_,
+                QRectF(zona.x() * x, zona.y() * y, zona.width() * x, zona.height() * y));
+        }
+        return;
     }
     pintor.fillRect(evento->rect(), gris);
 }
