@@ -231,8 +231,15 @@ bool TfrmConfiguracion::sinTildes() const
 
 void TfrmConfiguracion::FijarVoz(bool activa, bool hayVoz, const QString& motivoSinVoz)
 {
+    chkVoz->setChecked(activa);
+    SaberVoz(hayVoz, motivoSinVoz);
+}
+
+void TfrmConfiguracion::SaberVoz(bool hayVoz, const QString& motivoSinVoz)
+{
     chkVoz->setEnabled(hayVoz);
-    chkVoz->setChecked(activa && hayVoz);
+    if (!hayVoz)
+        chkVoz->setChecked(false);
     lblSinVoz->setText(hayVoz ? QString() : motivoSinVoz);
     chkVoz->setAccessibleDescription(lblSinVoz->text());
 }
