@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game's sounds and voice, heard through a sound server with no sound card.
 
-usage: sonido.py PROGRAM OUTPUT_DIR [voz|sin-servidor|silencio|voz-caida]
+usage: sonido.py PROGRAM OUTPUT_DIR [voz|sin-servidor|silencio|voz-caida|otra-salida]
 
 A PulseAudio server with one null sink runs in the session; its monitor is recorded with
 parec while the game is typed into, and each recording is measured for energy.
@@ -14,6 +14,8 @@ parec while the game is typed into, and each recording is measured for energy.
                 speech service started; F6 brings sound in, and still no speech service.
 - voz-caida     with the voice on, the speech service is killed mid-game: the next word is
                 still spoken, and keys count meanwhile.
+- otra-salida   the output in use (a headset) goes mid-game: the next wrong keys are heard
+                on the output that is the default then.
 """
 import array
 import math
@@ -90,12 +92,12 @@ class SesionSonido(sesion.Sesion):
                 pathlib.Path("/proc", str(self.app.pid), "maps").read_text().splitlines()
                 if len(linea.split(None, 5)) == 6}
 
-    def energia(self, accion, despues=1.2):
+    def energia(self, accion, despues=1.2, salida="nulo"):
         """The highest RMS over 10 ms of the null sink's monitor while accion() runs and
         `despues` seconds after."""
         destino = self.tmp / "grabacion.raw"
         parec = subprocess.Popen(
-            ["parec", "-d", "nulo.monitor", "--format=s16le", "--rate=44100", "--channels=1",
+            ["parec", "-d", salida + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
              "--latency-msec=10"], env=self.entorno, stdout=open(destino, "wb"),
             stderr=subprocess.DEVNULL)
         # The stream is up before anything is typed.
@@ -236,6 +238,34 @@ def voz_caida(s):
         raise sesion.Fallo("the program ended")
 
 
+def otra_salida(s):
+    s.arrancar_x()
+    s.arrancar_sonido()
+
+    def pactl(*orden):
+        return subprocess.run(["pactl", *orden], env=s.entorno, check=True,
+                              capture_output=True, text=True).stdout
+
+    # A headset, the default output while the game starts.
+    auricular = pactl("load-module", "module-null-sink", "sink_name=auricular").strip()
+    pactl("set-default-sink", "auricular")
+    s.arrancar_programa()
+    s.ventana = s.esperar("the main window", lambda: (
+        (lambda v: (len(v) == 1, v))(list(s.ventanas()))), 15)[0]
+    s.enfocar()
+    s.paso("a wrong key is heard on the headset")
+    if s.energia(lambda: s.teclas("1"), salida="auricular") < UMBRAL_RMS:
+        raise sesion.Fallo("no sound on the headset")
+    s.paso("the headset is unplugged: wrong keys are heard on the speakers")
+    pactl("unload-module", auricular)
+    s.esperar("the speakers to be the default again", lambda: (
+        "Default Sink: nulo" in pactl("info"), pactl("info")), 5)
+    for _ in range(2):
+        rms = s.energia(lambda: s.teclas("1"))
+        if rms < UMBRAL_RMS:
+            raise sesion.Fallo("no sound on the speakers once the headset went: RMS %.0f" % rms)
+
+
 def sin_servidor(s):
     s.arrancar_x()
     s.arrancar_programa()
@@ -268,10 +298,11 @@ def main():
         return 1
     argumentos = {"": ["--sonido=todos"], "voz": ["--voz"], "sin-servidor": [],
                   "silencio": ["--sonido=ninguno"],
-                  "voz-caida": ["--sonido=ninguno", "--voz"]}[caso]
+                  "voz-caida": ["--sonido=ninguno", "--voz"],
+                  "otra-salida": ["--sonido=todos"]}[caso]
     s = SesionSonido(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]), argumentos)
     prueba = {"": niveles, "voz": voz, "sin-servidor": sin_servidor, "silencio": silencio,
-              "voz-caida": voz_caida}[caso]
+              "voz-caida": voz_caida, "otra-salida": otra_salida}[caso]
     return sesion.ejecutar(s, prueba, "sound heard as expected")
 
 
