@@ -11,7 +11,8 @@ parec while the game is typed into, and each recording is measured for energy.
 - sin-servidor  no sound server at all: the game plays a whole game and says once that
                 there is no sound.
 - silencio      at "Ninguno" without the voice, neither the sound module is loaded nor a
-                speech service started; F6 brings sound in, and still no speech service.
+                speech service started; F6 brings sound in, and still no speech service;
+                opening the settings starts one.
 - voz-caida     with the voice on, the speech service is killed mid-game: the next word is
                 still spoken, and keys count meanwhile.
 - otra-salida   the output in use (a headset) goes mid-game: the next wrong keys are heard
@@ -203,6 +204,10 @@ def silencio(s):
     s.paso("still no speech service")
     if s.procesos_voz():
         raise sesion.Fallo("F6 started a speech service: %s" % s.procesos_voz())
+    s.paso("the settings open: they ask the speech service, which starts")
+    s.clic(s.origen, sesion.centro(sesion.ENGRANAJE))
+    s.esperar_dialogo()
+    s.esperar("a speech service of this session", lambda: (bool(s.procesos_voz()), []), 15)
 
 
 def voz_caida(s):
