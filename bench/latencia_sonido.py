@@ -103,19 +103,21 @@ def main():
                 silencio = 0
             else:
                 silencio += 1
-        retardos = []
+        retardos = []  # in the order the keys were sent; None for a key not heard
         for t in pulsadas:
             siguiente = next((x for x in inicios if x is not None and x >= t), None)
-            if siguiente is not None and siguiente - t < 0.4:
-                retardos.append((siguiente - t) * 1000)
-        if not retardos:
+            retardos.append((siguiente - t) * 1000
+                            if siguiente is not None and siguiente - t < 0.4 else None)
+        oidos = sorted(r for r in retardos if r is not None)
+        if not oidos:
             print("no sound heard", file=sys.stderr)
             return 1
-        retardos.sort()
+        # The first key apart: a sound server that has to wake shows there.
         print("key -> sound start, %d of %d keys heard (ms): min %.1f, median %.1f, "
-              "p90 %.1f, max %.1f" % (len(retardos), teclas, retardos[0],
-                                      statistics.median(retardos),
-                                      retardos[int(0.9 * (len(retardos) - 1))], retardos[-1]))
+              "p90 %.1f, max %.1f; first key %s" % (
+                  len(oidos), teclas, oidos[0], statistics.median(oidos),
+                  oidos[int(0.9 * (len(oidos) - 1))], oidos[-1],
+                  "not heard" if retardos[0] is None else "%.1f" % retardos[0]))
         return 0
     finally:
         s.cerrar()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game's sounds and voice, heard through a sound server with no sound card.
 
-usage: sonido.py PROGRAM OUTPUT_DIR [voz|sin-servidor]
+usage: sonido.py PROGRAM OUTPUT_DIR [voz|sin-servidor|silencio|voz-caida|otra-salida]
 
 A PulseAudio server with one null sink runs in the session; its monitor is recorded with
 parec while the game is typed into, and each recording is measured for energy.
@@ -10,11 +10,19 @@ parec while the game is typed into, and each recording is measured for energy.
 - voz           with --voz, a new word is spoken, by a Spanish voice the program names.
 - sin-servidor  no sound server at all: the game plays a whole game and says once that
                 there is no sound.
+- silencio      at "Ninguno" without the voice, neither the sound module is loaded nor a
+                speech service started; F6 brings sound in, and still no speech service;
+                opening the settings starts one.
+- voz-caida     with the voice on, the speech service is killed mid-game: the next word is
+                still spoken, and keys count meanwhile.
+- otra-salida   the output in use (a headset) goes mid-game: the next wrong keys are heard
+                on the output that is the default then.
 """
 import array
 import math
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import time
@@ -27,6 +35,10 @@ import sesion  # noqa: E402
 UMBRAL_RMS = 60
 VENTANA = 441
 AVISO = (0, 637, 300, 19)  # the notice's panel at the status bar's left
+MODULO = "teclarina-sonido"
+# Names (as /proc gives them, 15 characters at most) of the speech service's processes: the
+# server and its synthesis modules.
+SERVICIO_VOZ = ("speech-dispatch", "sd_")
 
 
 class SesionSonido(sesion.Sesion):
@@ -60,12 +72,33 @@ class SesionSonido(sesion.Sesion):
                        capture_output=True)
         super().cerrar()
 
-    def energia(self, accion, despues=1.2):
+    def procesos_voz(self):
+        """The speech service's processes of this session (whose runtime folder is ours: other
+        sessions on the machine have their own)."""
+        propio = b"XDG_RUNTIME_DIR=" + str(self.tmp).encode() + b"\0"
+        encontrados = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                nombre = pathlib.Path("/proc", pid, "comm").read_text().strip()
+                if nombre.startswith(SERVICIO_VOZ) and \
+                        propio in pathlib.Path("/proc", pid, "environ").read_bytes():
+                    encontrados.append((int(pid), nombre))
+            except OSError:  # gone meanwhile, or not ours to read
+                pass
+        return encontrados
+
+    def bibliotecas(self):
+        """The files the program has mapped."""
+        return {linea.split(None, 5)[5] for linea in
+                pathlib.Path("/proc", str(self.app.pid), "maps").read_text().splitlines()
+                if len(linea.split(None, 5)) == 6}
+
+    def energia(self, accion, despues=1.2, salida="nulo"):
         """The highest RMS over 10 ms of the null sink's monitor while accion() runs and
         `despues` seconds after."""
         destino = self.tmp / "grabacion.raw"
         parec = subprocess.Popen(
-            ["parec", "-d", "nulo.monitor", "--format=s16le", "--rate=44100", "--channels=1",
+            ["parec", "-d", salida + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
              "--latency-msec=10"], env=self.entorno, stdout=open(destino, "wb"),
             stderr=subprocess.DEVNULL)
         # The stream is up before anything is typed.
@@ -82,7 +115,7 @@ class SesionSonido(sesion.Sesion):
                    for i in range(0, max(len(muestras) - VENTANA, 1), VENTANA))
 
 
-def arrancar(s):
+def arrancar(s, letra_w=True):
     s.arrancar_x()
     s.arrancar_sonido()
     s.arrancar_programa()
@@ -90,7 +123,10 @@ def arrancar(s):
     s.ventana = s.esperar("the main window", lambda: (
         (lambda v: (len(v) == 1, v))(list(s.ventanas()))), 15)[0]
     s.origen = s.geometria(s.ventana)[:2]
-    s.elegir_letra_w()
+    if letra_w:
+        s.elegir_letra_w()
+    else:
+        s.enfocar()
 
 
 def niveles(s):
@@ -136,6 +172,105 @@ def voz(s):
         raise sesion.Fallo("F7 said nothing: RMS %.0f" % rms)
 
 
+def vivo(pid):
+    try:
+        return pathlib.Path("/proc", str(pid), "stat").read_text().rsplit(")", 1)[1].split()[0] \
+            != "Z"
+    except OSError:
+        return False
+
+
+def silencio(s):
+    arrancar(s, letra_w=False)  # the settings would ask the speech engine
+    s.paso("silent play: no sound module, no speech service")
+    # Well after the first frame's work, and with keys typed, wrong and right.
+    time.sleep(2)
+    rms = s.energia(lambda: s.teclas("1", "1", "a", "e"), 0.5)
+    if rms > UMBRAL_RMS:
+        raise sesion.Fallo("Ninguno sounds: RMS %.0f" % rms)
+    cargadas = [b for b in s.bibliotecas() if MODULO in b or "Multimedia" in b
+                or "TextToSpeech" in b]
+    if cargadas:
+        raise sesion.Fallo("silent play loaded %s" % cargadas)
+    if s.procesos_voz():
+        raise sesion.Fallo("a speech service runs: %s" % s.procesos_voz())
+    s.paso("F6: a wrong key is heard")
+    s.teclas("F6")  # Todos
+    rms = s.energia(lambda: s.teclas("1"))
+    if rms < UMBRAL_RMS:
+        raise sesion.Fallo("no sound for a wrong key after F6: RMS %.0f" % rms)
+    if not any(MODULO in b for b in s.bibliotecas()):
+        raise sesion.Fallo("sound heard, yet the module is not among the program's maps")
+    s.paso("still no speech service")
+    if s.procesos_voz():
+        raise sesion.Fallo("F6 started a speech service: %s" % s.procesos_voz())
+    s.paso("the settings open: they ask the speech service, which starts")
+    s.clic(s.origen, sesion.centro(sesion.ENGRANAJE))
+    s.esperar_dialogo()
+    s.esperar("a speech service of this session", lambda: (bool(s.procesos_voz()), []), 15)
+
+
+def voz_caida(s):
+    arrancar(s)
+    s.paso("the voice speaks")
+    s.esperar("the voice's locale in the program's log", lambda: (
+        "teclarina.voz: voz: es" in s.salida_programa(), s.salida_programa()[-300:]), 20)
+    rms = s.energia(lambda: s.escribir(sesion.PALABRA), 2.5)
+    if rms < UMBRAL_RMS:
+        raise sesion.Fallo("no speech before the service was killed: RMS %.0f" % rms)
+    s.paso("the speech service is killed")
+    servicio = s.procesos_voz()
+    if not servicio:
+        raise sesion.Fallo("no speech service runs in this session")
+    for pid, _ in servicio:
+        os.kill(pid, signal.SIGKILL)
+    s.esperar("the speech service to end", lambda: (
+        not any(vivo(pid) for pid, _ in servicio), servicio), 5)
+    s.paso("the next word is spoken, and keys count meanwhile")
+
+    def palabra_y_teclas():
+        s.escribir(sesion.PALABRA)  # the next word appears, to be spoken
+        s.escribir(sesion.PALABRA[:2])
+        s.esperar_pantalla("the two letters typed in green", lambda img: (
+            img.contar(sesion.ETIQUETA, sesion.verde_marcado) > 0,
+            sesion.estado_etiqueta(img)), 2)
+
+    rms = s.energia(palabra_y_teclas, 9)
+    if rms < UMBRAL_RMS:
+        raise sesion.Fallo("no speech within 9 s of the word once the service died: RMS %.0f"
+                           % rms)
+    if s.app.poll() is not None:
+        raise sesion.Fallo("the program ended")
+
+
+def otra_salida(s):
+    s.arrancar_x()
+    s.arrancar_sonido()
+
+    def pactl(*orden):
+        return subprocess.run(["pactl", *orden], env=s.entorno, check=True,
+                              capture_output=True, text=True).stdout
+
+    # A headset, the default output while the game starts.
+    auricular = pactl("load-module", "module-null-sink", "sink_name=auricular").strip()
+    pactl("set-default-sink", "auricular")
+    s.arrancar_programa()
+    s.ventana = s.esperar("the main window", lambda: (
+        (lambda v: (len(v) == 1, v))(list(s.ventanas()))), 15)[0]
+    s.enfocar()
+    s.paso("a wrong key is heard on the headset")
+    if s.energia(lambda: s.teclas("1"), salida="auricular") < UMBRAL_RMS:
+        raise sesion.Fallo("no sound on the headset")
+    s.paso("the headset is unplugged: wrong keys are heard on the speakers")
+    pactl("unload-module", auricular)
+    s.esperar("the speakers to be the default again", lambda: (
+        "Default Sink: nulo" in pactl("info"), pactl("info")), 5)
+    for _ in range(2):
+        rms = s.energia(lambda: s.teclas("1"))
+        if rms < UMBRAL_RMS:
+            raise sesion.Fallo("no sound on the speakers once the headset went: RMS %.0f" % rms)
+
+
 def sin_servidor(s):
     s.arrancar_x()
     s.arrancar_programa()
@@ -166,9 +301,13 @@ def main():
     if sesion.faltan_herramientas(("Xvfb", "xdotool", "setxkbmap", "import", "xwininfo",
                                "pulseaudio", "parec", "pactl")):
         return 1
-    argumentos = {"": ["--sonido=todos"], "voz": ["--voz"], "sin-servidor": []}[caso]
+    argumentos = {"": ["--sonido=todos"], "voz": ["--voz"], "sin-servidor": [],
+                  "silencio": ["--sonido=ninguno"],
+                  "voz-caida": ["--sonido=ninguno", "--voz"],
+                  "otra-salida": ["--sonido=todos"]}[caso]
     s = SesionSonido(os.path.abspath(sys.argv[1]), pathlib.Path(sys.argv[2]), argumentos)
-    prueba = {"": niveles, "voz": voz, "sin-servidor": sin_servidor}[caso]
+    prueba = {"": niveles, "voz": voz, "sin-servidor": sin_servidor, "silencio": silencio,
+              "voz-caida": voz_caida, "otra-salida": otra_salida}[caso]
     return sesion.ejecutar(s, prueba, "sound heard as expected")
 
 

@@ -355,6 +355,36 @@ private slots:
         }
     }
 
+    // The speech engine is asked as the dialog opens, and answers while it is up: until then
+    // the box is offered; a yes keeps what the child ticked, a no disables it with the reason.
+    void decirLaPalabraSigueLaRespuestaDelMotor_data()
+    {
+        QTest::addColumn<bool>("hayVoz");
+        QTest::newRow("a Spanish voice") << true;
+        QTest::newRow("none") << false;
+    }
+    void decirLaPalabraSigueLaRespuestaDelMotor()
+    {
+        QFETCH(bool, hayVoz);
+        const QString motivo = QStringLiteral("No hay una voz en español instalada");
+        TfrmConfiguracion dialogo(nullptr);
+        dialogo.FijarVoz(false, true, motivo);
+        dialogo.show();
+        dialogo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QCheckBox* voz = Hijo<QCheckBox>(dialogo, "chkVoz");
+        QVERIFY(voz->isEnabled());
+        voz->setFocus();
+        QTest::keyClick(voz, Qt::Key_Space);
+        QCOMPARE(dialogo.voz(), true);
+        dialogo.SaberVoz(hayVoz, motivo);
+        QCOMPARE(dialogo.voz(), hayVoz);
+        QCOMPARE(voz->isChecked(), hayVoz);
+        QCOMPARE(voz->isEnabled(), hayVoz);
+        QCOMPARE(Hijo<QLabel>(dialogo, "lblSinVoz")->text(), hayVoz ? QString() : motivo);
+        QCOMPARE(voz->accessibleDescription(), hayVoz ? QString() : motivo);
+    }
+
     // Neither Enter nor Escape presses "Aceptar" or closes, wherever the focus is.
     void enterYEscapeNoCierran()
     {

@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QPointer>
+#include <QMutex>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QTimer>
 #include <QVoice>
 
 #include <optional>
@@ -17,6 +18,9 @@ Q_LOGGING_CATEGORY(lcVoz, "teclarina.voz", QtInfoMsg)
 const QString kSinVozEspanola = QStringLiteral("No hay una voz en español instalada");
 const QString kSinServicio =
     QStringLiteral("No se puede usar la voz: el servicio de voz no responde");
+// A word that has not started by then finds the speech service dead: Qt's speech-dispatcher
+// engine says nothing when the service goes, and the engine must be opened again.
+constexpr int kEsperaVozMs = 2000;
 
 // A Spanish locale of the engine's: for Latin-American children one from the Americas where
 // there is one, for the others Spain's where there is one; any Spanish one otherwise.
@@ -35,17 +39,23 @@ std::optional<QLocale> ElegirLocale(const QList<QLocale>& locales, bool latinoam
     return preferido ? preferido : cualquiera;
 }
 
+} // namespace
+
 // The engine and its voice, on the speech thread.
 class Hablante final : public QObject {
 public:
     Hablante(bool latinoamerica, std::function<void(bool, const QString&)> alSaber)
-        : latinoamerica_(latinoamerica), alSaber_(std::move(alSaber))
+        : latinoamerica_(latinoamerica), alSaber_(std::move(alSaber)), vigilancia_(this)
     {
+        vigilancia_.setSingleShot(true);
+        vigilancia_.setInterval(kEsperaVozMs);
+        connect(&vigilancia_, &QTimer::timeout, this, &Hablante::SinEmpezar);
     }
 
     void Abrir()
     {
         delete motor_;
+        motor_ = nullptr;
         listo_ = false;
         const QStringList motores = QTextToSpeech::availableEngines();
         motor_ = motores.contains(QStringLiteral("speechd"))
@@ -64,24 +74,65 @@ public:
         motor_->setVoice(voces.first());
         qCInfo(lcVoz).noquote() << "voz:" << motor_->locale().name() << voces.first().name();
         connect(motor_, &QTextToSpeech::errorOccurred, this, [this] { roto_ = true; });
+        connect(motor_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State estado) {
+            if (estado == QTextToSpeech::Speaking)
+                vigilancia_.stop();
+        });
         listo_ = true;
         Saber(true, QString());
     }
 
-    void Decir(const QString& palabra)
+    // From the UI thread: the word to say next. A newer word replaces one not yet begun, so
+    // words that come together are never said one after the other.
+    void Encargar(const QString& palabra)
     {
-        // A service that died is opened again for the next word.
+        const QMutexLocker cerrojo(&cerrojoPendiente_);
+        pendiente_ = palabra;
+    }
+
+    void Decir()
+    {
+        QString palabra;
+        {
+            const QMutexLocker cerrojo(&cerrojoPendiente_);
+            palabra = std::exchange(pendiente_, QString());
+        }
+        if (palabra.isEmpty())
+            return;
+        // A service that reported an error is opened again for the next word.
         if (roto_) {
             roto_ = false;
             Abrir();
         }
         if (!listo_)
             return;
-        motor_->stop();
-        motor_->say(palabra);
+        palabra_ = palabra;
+        reintentada_ = false;
+        Empezar();
     }
 
 private:
+    void Empezar()
+    {
+        motor_->stop();
+        motor_->say(palabra_);
+        vigilancia_.start();
+    }
+
+    // The word has not begun: the service is taken for dead. Opening the engine again starts
+    // a new one, and the word is said once more; a word is never tried a third time.
+    void SinEmpezar()
+    {
+        if (std::exchange(reintentada_, true)) {
+            qCInfo(lcVoz).noquote() << "la voz sigue sin empezar:" << palabra_;
+            return;
+        }
+        qCInfo(lcVoz).noquote() << "la voz no empezó; se abre de nuevo:" << palabra_;
+        Abrir();
+        if (listo_)
+            Empezar();
+    }
+
     void Saber(bool hayVoz, const QString& motivo)
     {
         // Told once per change, on the UI thread.
@@ -102,24 +153,23 @@ private:
     bool listo_ = false;
     bool roto_ = false;
     std::optional<bool> sabido_;
+    QTimer vigilancia_; // from a word's say() to its first sound
+    QString palabra_;   // the word being said
+    bool reintentada_ = false;
+    QMutex cerrojoPendiente_;
+    QString pendiente_;
 };
-
-} // namespace
 
 Locutor::Locutor(bool latinoamerica, std::function<void(bool, const QString&)> alSaber,
                  QObject* padre)
-    : QObject(padre), hilo_(new QThread), contexto_(new Hablante(latinoamerica, std::move(alSaber)))
+    : QObject(padre), latinoamerica_(latinoamerica), alSaber_(std::move(alSaber))
 {
-    hilo_->setObjectName(QStringLiteral("voz"));
-    contexto_->moveToThread(hilo_);
-    QObject::connect(hilo_, &QThread::finished, contexto_, &QObject::deleteLater);
-    hilo_->start();
-    QMetaObject::invokeMethod(
-        contexto_, [h = static_cast<Hablante*>(contexto_)] { h->Abrir(); }, Qt::QueuedConnection);
 }
 
 Locutor::~Locutor()
 {
+    if (!hilo_)
+        return;
     hilo_->quit();
     // A speech service stuck in a call must not hold the program's end: the thread is then
     // left to the process's exit, still known here.
@@ -131,11 +181,25 @@ Locutor::~Locutor()
     sinTerminar.append(hilo_);
 }
 
+void Locutor::Abrir()
+{
+    if (hilo_)
+        return;
+    hilo_ = new QThread;
+    hilo_->setObjectName(QStringLiteral("voz"));
+    hablante_ = new Hablante(latinoamerica_, alSaber_);
+    hablante_->moveToThread(hilo_);
+    QObject::connect(hilo_, &QThread::finished, hablante_, &QObject::deleteLater);
+    hilo_->start();
+    QMetaObject::invokeMethod(
+        hablante_, [h = hablante_] { h->Abrir(); }, Qt::QueuedConnection);
+}
+
 void Locutor::Decir(std::u32string_view palabra)
 {
+    Abrir();
     // In lower case, so that a word in capitals is read as a word, not spelt.
-    const QString texto = QString::fromUcs4(palabra.data(), qsizetype(palabra.size())).toLower();
+    hablante_->Encargar(QString::fromUcs4(palabra.data(), qsizetype(palabra.size())).toLower());
     QMetaObject::invokeMethod(
-        contexto_, [h = static_cast<Hablante*>(contexto_), texto] { h->Decir(texto); },
-        Qt::QueuedConnection);
+        hablante_, [h = hablante_] { h->Decir(); }, Qt::QueuedConnection);
 }

@@ -17,6 +17,12 @@ public:
 
     motor::SalidaSonido& sonido() override { return altavoz_; }
     motor::SalidaVoz& voz() override { return locutor_; }
+    void Preparar(bool sonidos, bool voz) override
+    {
+        altavoz_.Preparar(sonidos);
+        if (voz)
+            locutor_.Abrir();
+    }
 
 private:
     Altavoz altavoz_;

@@ -16,6 +16,10 @@ public:
 
     virtual motor::SalidaSonido& sonido() = 0;
     virtual motor::SalidaVoz& voz() = 0;
+    // What may be heard from now on. With the voice, the speech engine opens and answers
+    // through alSaberVoz; once open it stays, for the service is slow to start. Without it,
+    // nothing of the speech service runs until a word is to be said.
+    virtual void Preparar(bool sonidos, bool voz) = 0;
 };
 
 struct OpcionesSonido {
@@ -30,6 +34,7 @@ struct OpcionesSonido {
 inline constexpr char kFabricaSonido[] = "teclarina_crear_servicio_sonido";
 using FabricaSonido = ServicioSonido* (*)(const OpcionesSonido&);
 
-// Loads the module and starts its service: its devices and speech engine open now, so call
-// it after the first frame. Null when the module is not installed.
+// Loads the module and makes its service, which opens nothing until told what is to be heard;
+// loading takes a moment, so call it after the first frame. Null when the module is not
+// installed.
 std::unique_ptr<ServicioSonido> CargarServicioSonido(const OpcionesSonido& opciones);

@@ -227,8 +227,15 @@ bool TfrmConfiguracion::sinTildes() const
 
 void TfrmConfiguracion::FijarVoz(bool activa, bool hayVoz, const QString& motivoSinVoz)
 {
+    voz_->setChecked(activa);
+    SaberVoz(hayVoz, motivoSinVoz);
+}
+
+void TfrmConfiguracion::SaberVoz(bool hayVoz, const QString& motivoSinVoz)
+{
     voz_->setEnabled(hayVoz);
-    voz_->setChecked(activa && hayVoz);
+    if (!hayVoz)
+        voz_->setChecked(false);
     motivoSinVoz_->setText(hayVoz ? QString() : motivoSinVoz);
     voz_->setAccessibleDescription(motivoSinVoz_->text());
 }

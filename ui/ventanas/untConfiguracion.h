@@ -34,6 +34,9 @@ public:
     // "Decir la palabra": ticked or not, and whether a Spanish voice can say it; without one
     // the box is disabled and the reason shown beside it.
     void FijarVoz(bool activa, bool hayVoz, const QString& motivoSinVoz);
+    // The speech engine's answer, which may come while the dialog is open: the box keeps
+    // what the child chose, unless no Spanish voice speaks.
+    void SaberVoz(bool hayVoz, const QString& motivoSinVoz);
     bool voz() const;
 
     // What "Mis palabras…" does once a file is chosen: read it, show the preview, and on

@@ -165,11 +165,35 @@ void TfrmPrincipal::FijarSonido(motor::NivelSonido nivel, bool voz)
 {
     nivelSonido_ = nivel;
     voz_ = voz;
-    if (sonidoPartida_) {
-        sonidoPartida_->FijarNivel(nivel);
-        sonidoPartida_->FijarVoz(voz);
-        barraEstado_->FijarSonido(nivel);
-    }
+    // Silent play never loads the audio and speech libraries, nor starts a speech service.
+    if (!servicioSonido_ && sonidoPermitido_ && !sinModuloSonido_ &&
+        (nivel != motor::NivelSonido::Ninguno || voz || vozPedida_))
+        AbrirSonido();
+    AplicarSonido();
+}
+
+void TfrmPrincipal::AplicarSonido()
+{
+    // The speaker shows from the first frame's work on, whatever the level, so that a click
+    // on it can bring sound in; not where the module is missing.
+    if (sonidoPermitido_)
+        barraEstado_->FijarSonido(
+            sinModuloSonido_ ? std::nullopt : std::optional<motor::NivelSonido>(nivelSonido_));
+    if (!servicioSonido_)
+        return;
+    const bool vozEncendida = voz_ && !sonidoPartida_->vozActiva();
+    sonidoPartida_->FijarNivel(nivelSonido_);
+    sonidoPartida_->FijarVoz(voz_);
+    servicioSonido_->Preparar(nivelSonido_ != motor::NivelSonido::Ninguno, voz_ || vozPedida_);
+    // The word on screen is said as the voice comes on, as every later one will be.
+    if (vozEncendida)
+        sonidoPartida_->RepetirPalabra();
+}
+
+void TfrmPrincipal::PedirVoz()
+{
+    vozPedida_ = true;
+    FijarSonido(nivelSonido_, voz_);
 }
 
 void TfrmPrincipal::CambiarNivelSonido()
@@ -180,17 +204,20 @@ void TfrmPrincipal::CambiarNivelSonido()
 
 void TfrmPrincipal::RepetirPalabra()
 {
+    PedirVoz();
     if (sonidoPartida_)
         sonidoPartida_->RepetirPalabra();
 }
 
-// What waits for the game to be on screen: sound and voice (their libraries are large, and a
-// device or a speech service slow to answer must not hold the first frame), then a dialog
-// asked for at start.
+// What waits for the game to be on screen: who plays, sound and voice (their libraries are
+// large, and a device or a speech service slow to answer must not hold the first frame), then
+// a dialog asked for at start. Sound comes after the child, whose saved level and voice
+// decide whether the module loads at all.
 void TfrmPrincipal::DespuesDelPrimerCuadro()
 {
-    AbrirSonido();
     AbrirJugador();
+    sonidoPermitido_ = true;
+    FijarSonido(nivelSonido_, voz_);
     if (alPintarse_)
         std::exchange(alPintarse_, {})();
 }
@@ -210,16 +237,22 @@ void TfrmPrincipal::AbrirSonido()
             return;
         ventana->hayVoz_ = hayVoz;
         ventana->motivoSinVoz_ = motivo;
+        if (ventana->configuracion_)
+            ventana->configuracion_->SaberVoz(hayVoz, motivo);
     };
     servicioSonido_ = CargarServicioSonido(opciones);
-    if (!servicioSonido_)
+    if (!servicioSonido_) {
+        sinModuloSonido_ = true;
+        hayVoz_ = false;
+        if (configuracion_)
+            configuracion_->SaberVoz(false, motivoSinVoz_);
         return;
+    }
     sonidoPartida_ =
         std::make_unique<motor::SonidoPartida>(servicioSonido_->sonido(), servicioSonido_->voz());
     motor_->Suscribir(*sonidoPartida_);
-    FijarSonido(nivelSonido_, voz_);
-    // The word already on screen is said too, as every later one will be.
-    if (voz_ && !motor_->palabraActual().empty())
+    // The word already on screen, for F7; the voice is still off, so it is not said here.
+    if (!motor_->palabraActual().empty())
         sonidoPartida_->PalabraNueva(motor_->palabraActual());
 }
 
@@ -558,9 +591,13 @@ void TfrmPrincipal::MostrarMensaje(const std::string& texto)
 void TfrmPrincipal::AbrirConfiguracion()
 {
     TfrmConfiguracion dialogo(this, &almacenListas(), motor_->distribucion(), listaEnJuego_);
-    dialogo.FijarVoz(voz_, hayVoz_, motivoSinVoz_);
+    // Offered until the speech engine, asked now, answers otherwise.
+    dialogo.FijarVoz(voz_, hayVoz_.value_or(true), motivoSinVoz_);
+    configuracion_ = &dialogo;
+    PedirVoz();
     MostrarSobreJuego(dialogo, [&] {
-        if (hayVoz_)
+        // Without a Spanish voice here, the child's own choice is kept for other machines.
+        if (hayVoz_.value_or(true))
             FijarSonido(nivelSonido_, dialogo.voz());
         motor::AjustesPractica& ajustes = motor_->ajustes();
         ajustes.letraFiltro = dialogo.letraElegida().toStdString();

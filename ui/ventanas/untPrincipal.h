@@ -28,6 +28,7 @@ class PistaTeclado;
 class QDialog;
 class ServicioSonido;
 class SesionJugador;
+class TfrmConfiguracion;
 namespace motor {
 class SesionCamino;
 }
@@ -65,7 +66,9 @@ public:
     const SesionJugador* sesionJugador() const { return sesionJugador_.get(); }
     const motor::SesionCamino* camino() const { return camino_.get(); }
 
-    // Sound level and spoken words, before the window is shown (the command line's choice).
+    // Sound level and spoken words: the command line's before the window is shown, then the
+    // child's, F6's and the settings'. This is where the sound module loads: once the first
+    // frame is on screen, and only when something is to be heard or the voice is asked for.
     void FijarSonido(motor::NivelSonido nivel, bool voz);
     // F6: the next sound level. F7: the word said again.
     void CambiarNivelSonido();
@@ -97,6 +100,10 @@ private:
     // What waits for the first frame to be on screen: sound and voice.
     void DespuesDelPrimerCuadro();
     void AbrirSonido();
+    // Hands the level and the voice to the loaded module, and shows the level.
+    void AplicarSonido();
+    // The speech engine is wanted (the settings ask whether it speaks Spanish, F7 a word).
+    void PedirVoz();
     void AbrirJugador();
     // Shows `dialogo` modally over the dimmed game, keys held back from the game meanwhile.
     // `responder` then acts on the answer, the game still dimmed, and says whether play goes
@@ -161,8 +168,12 @@ private:
     bool primerCuadro_ = false;
     motor::NivelSonido nivelSonido_ = motor::NivelSonido::Todos;
     bool voz_ = false;
-    bool hayVoz_ = false;
+    bool sonidoPermitido_ = false; // the first frame's work has begun: the module may load
+    bool sinModuloSonido_ = false; // looked for, and not installed
+    bool vozPedida_ = false;
+    std::optional<bool> hayVoz_; // unknown until the speech engine answers
     QString motivoSinVoz_ = QStringLiteral("No hay una voz en español instalada");
+    QPointer<TfrmConfiguracion> configuracion_; // while open, told the speech engine's answer
     std::unique_ptr<ServicioSonido> servicioSonido_;
     std::unique_ptr<motor::SonidoPartida> sonidoPartida_;
     QString carpetaDatos_;
