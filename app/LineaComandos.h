@@ -2,7 +2,7 @@
 // The program's command line: help and version in Spanish, the choice of on-screen
 // keyboard, a list of one's own, and a one-line error for anything else. It reads only what
 // QApplication left once it took its own options (-platform, -style...).
-#include "LectorLista.h"
+#include "listas/LectorLista.h"
 
 #include <QString>
 #include <QStringList>

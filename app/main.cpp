@@ -1,9 +1,9 @@
-#include "Arranque.h"
-#include "DistribucionTeclado.h"
-#include "Imagenes.h"
-#include "LineaComandos.h"
-#include "SesionJugador.h"
-#include "untPrincipal.h"
+#include "app/Arranque.h"
+#include "app/LineaComandos.h"
+#include "ui/DistribucionTeclado.h"
+#include "ui/Imagenes.h"
+#include "ui/SesionJugador.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QApplication>
 #include <QDir>

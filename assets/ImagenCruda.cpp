@@ -1,4 +1,4 @@
-#include "ImagenCruda.h"
+#include "assets/ImagenCruda.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

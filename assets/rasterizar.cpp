@@ -6,7 +6,7 @@
 //   rasterizar IMAGE.svg SIZE[,SIZE...] OUT.ico     a Windows icon, one PNG image per size
 //
 // Sizes in an icon are square, written N or NxN, from 1 to 256.
-#include "ImagenCruda.h"
+#include "assets/ImagenCruda.h"
 
 #include <QBuffer>
 #include <QFile>

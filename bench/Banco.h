@@ -3,7 +3,7 @@
 // (this same binary with a mode argument, since a process can host only one QApplication
 // and one platform), a private Xvfb, and the platforms they measure on; and on the child's
 // side, waiting for the event loop and typing.
-#include "PrimerCuadro.h"
+#include "bench/PrimerCuadro.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // A window that draws nothing, for the engine's benchmarks. Its final dialog always answers
 // "Empezar otra vez", so typing can go on across games as it does for a player.
-#include "MotorPractica.h"
+#include "engine/MotorPractica.h"
 
 #include <benchmark/benchmark.h>
 

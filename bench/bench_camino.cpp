@@ -1,11 +1,11 @@
 // What the course costs: choosing a game's words, and
 // a typed key in a course game (heard by the key-confidence listener) against the free game.
-#include "Camino.h"
-#include "ConfianzaTeclas.h"
-#include "EleccionCamino.h"
-#include "MotorPractica.h"
+#include "engine/Camino.h"
+#include "engine/ConfianzaTeclas.h"
+#include "engine/EleccionCamino.h"
+#include "engine/MotorPractica.h"
 
-#include "VistaNula.h"
+#include "bench/VistaNula.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 //
 // The bare windows are a Qt-only binary (bench_vacia), the same with one word label, and a
 // bare window from this binary, loaded with our libraries.
-#include "Banco.h"
-#include "untPrincipal.h"
+#include "bench/Banco.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // Reading a teacher's list of 10,000 words (the most a list may hold), from the file to the
 // words checked against the keyboard, in the encodings a teacher's programs write.
-#include "BancoPalabras.h"
-#include "LectorLista.h"
-#include "Texto.h"
+#include "engine/BancoPalabras.h"
+#include "engine/Texto.h"
+#include "listas/LectorLista.h"
 
 #include <QFile>
 #include <QFileInfo>

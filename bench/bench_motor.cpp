@@ -1,9 +1,9 @@
 // What the engine costs the window per event: rebuilding the selection when the settings
 // dialog closes, and handling one typed character (markup, flash and counts included).
-#include "MotorPractica.h"
-#include "TextoResumen.h"
+#include "engine/MotorPractica.h"
+#include "engine/TextoResumen.h"
 
-#include "VistaNula.h"
+#include "bench/VistaNula.h"
 
 #include <benchmark/benchmark.h>
 

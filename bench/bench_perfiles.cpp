@@ -7,11 +7,11 @@
 // median of the others is warm. Fonts are loaded before, as the game's window has done by
 // the time these open. Painting is QWidget::grab(), which paints every visible
 // control once, as a first frame does.
-#include "Animales.h"
-#include "Estilo.h"
-#include "Imagenes.h"
-#include "untJugador.h"
-#include "untProgreso.h"
+#include "ui/Animales.h"
+#include "ui/Estilo.h"
+#include "ui/Imagenes.h"
+#include "ui/ventanas/untJugador.h"
+#include "ui/ventanas/untProgreso.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

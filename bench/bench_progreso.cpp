@@ -4,7 +4,7 @@
 //   bench_progreso [benchmark options]
 //   bench_progreso --clase=DIR    only writes that class into DIR, for timing the game's start
 //                                 with it (scripts/bench.sh)
-#include "Almacen.h"
+#include "progreso/Almacen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

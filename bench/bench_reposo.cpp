@@ -2,8 +2,8 @@
 // window, the main window after one key, and a bare window, on each platform.
 //
 //   bench_reposo [--segundos S]
-#include "Banco.h"
-#include "untPrincipal.h"
+#include "bench/Banco.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -4,9 +4,9 @@
 // scale 2 and in full screen on 3840x2160, and on xcb under a private Xvfb.
 //
 //   bench_teclas [--teclas N]
-#include "Banco.h"
-#include "EtiquetaMarcado.h"
-#include "untPrincipal.h"
+#include "bench/Banco.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // window has the main window's size and nothing in it. Linked against Qt Widgets alone.
 // With the argument "texto" the window shows one word in a label, in the word label's
 // font, which tells apart what any text costs (the font system) from what is ours.
-#include "PrimerCuadro.h"
+#include "bench/PrimerCuadro.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,9 +6,9 @@
 // FILE.png is what the partial repaints left on screen, FILE-completo.png the window
 // painted afresh. The two must match, and FILE.png must match the one taken before the
 // change. The platform comes from the environment (QT_QPA_PLATFORM).
-#include "Banco.h"
-#include "EtiquetaMarcado.h"
-#include "untPrincipal.h"
+#include "bench/Banco.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QApplication>
 #include <QKeyEvent>

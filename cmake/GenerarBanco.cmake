@@ -67,7 +67,7 @@ if(NOT duplicados STREQUAL duplicados_esperados)
 endif()
 
 set(texto "// Generated from data/palabras.txt by cmake/GenerarBanco.cmake: edit the list, not this.
-#include \"BancoPalabras.h\"
+#include \"engine/BancoPalabras.h\"
 
 namespace motor {
 

@@ -1,7 +1,7 @@
-#include "AjustesPractica.h"
+#include "engine/AjustesPractica.h"
 
-#include "BancoPalabras.h"
-#include "Texto.h"
+#include "engine/BancoPalabras.h"
+#include "engine/Texto.h"
 
 #include <algorithm>
 

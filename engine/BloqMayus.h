@@ -1,6 +1,6 @@
 #pragma once
 // Caps Lock, inferred from the typed letters: the toolkit gives no portable way to read it.
-#include "Texto.h"
+#include "engine/Texto.h"
 
 namespace motor {
 

@@ -1,9 +1,9 @@
-#include "Camino.h"
+#include "engine/Camino.h"
 
-#include "PalabrasCamino.h"
-#include "Pista.h"
-#include "Teclado.h"
-#include "Texto.h"
+#include "engine/PalabrasCamino.h"
+#include "engine/Pista.h"
+#include "engine/Teclado.h"
+#include "engine/Texto.h"
 
 #include <map>
 

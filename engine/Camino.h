@@ -3,8 +3,8 @@
 // A level opens keys; its words are the course's words typeable with the keys open so far
 // (a capital takes the other hand's Mayús, an accented vowel the accent key, as the hint
 // shows them). Keys are the on-screen item names ("letraF", "letraTilde", "letraShift2").
-#include "Distribucion.h"
-#include "Estadisticas.h"
+#include "engine/Distribucion.h"
+#include "engine/Estadisticas.h"
 
 #include <array>
 #include <cstdint>

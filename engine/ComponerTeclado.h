@@ -1,7 +1,7 @@
 #pragma once
 // How a layout is written: what its character keys type, row by row. Only the files that
 // define a layout's table include this; the table is built while compiling.
-#include "Teclado.h"
+#include "engine/Teclado.h"
 
 #include <array>
 #include <string_view>

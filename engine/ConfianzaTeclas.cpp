@@ -1,8 +1,8 @@
-#include "ConfianzaTeclas.h"
+#include "engine/ConfianzaTeclas.h"
 
-#include "Pista.h"
-#include "Teclado.h"
-#include "Texto.h"
+#include "engine/Pista.h"
+#include "engine/Teclado.h"
+#include "engine/Texto.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 //
 // The target comes from the level's words per minute, at five keystrokes a word. A key
 // is weak while its confidence is below kConfianzaSuficiente.
-#include "Distribucion.h"
-#include "OyentePartida.h"
+#include "engine/Distribucion.h"
+#include "engine/OyentePartida.h"
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "Distribucion.h"
+#include "engine/Distribucion.h"
 
-#include "Texto.h"
+#include "engine/Texto.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "EleccionCamino.h"
+#include "engine/EleccionCamino.h"
 
-#include "MotorPractica.h"
-#include "Teclado.h"
+#include "engine/MotorPractica.h"
+#include "engine/Teclado.h"
 
 #include <algorithm>
 #include <bit>

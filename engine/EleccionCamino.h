@@ -7,8 +7,8 @@
 // a key with too few words (k, w) gives each of them once and hands the rest of the focus
 // half on to the next weakest key, and so on; what no weak key fills is drawn at random.
 // A game never shows a word twice when the level has enough words (every level has 40).
-#include "Camino.h"
-#include "ConfianzaTeclas.h"
+#include "engine/Camino.h"
+#include "engine/ConfianzaTeclas.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Estadisticas.h"
+#include "engine/Estadisticas.h"
 
 #include <algorithm>
 #include <cstdint>

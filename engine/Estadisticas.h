@@ -1,7 +1,7 @@
 #pragma once
 // How a game goes: right and wrong keys, the keys missed most and the game's time. Kept in
 // memory only, for the progress line and the final summary.
-#include "TecladoFisico.h"
+#include "engine/TecladoFisico.h"
 
 #include <array>
 #include <chrono>

@@ -1,9 +1,9 @@
-#include "MotorPractica.h"
+#include "engine/MotorPractica.h"
 
-#include "Teclado.h"
-#include "Texto.h"
+#include "engine/Teclado.h"
+#include "engine/Texto.h"
 
-#include "BancoPalabras.h"
+#include "engine/BancoPalabras.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,11 +1,11 @@
 #pragma once
 // The practice engine: selection, game, word markup and key flashing. It reaches the
 // window only through VistaPractica; every operation runs on the UI thread.
-#include "AjustesPractica.h"
-#include "Distribucion.h"
-#include "Estadisticas.h"
-#include "OyentePartida.h"
-#include "VistaPractica.h"
+#include "engine/AjustesPractica.h"
+#include "engine/Distribucion.h"
+#include "engine/Estadisticas.h"
+#include "engine/OyentePartida.h"
+#include "engine/VistaPractica.h"
 
 #include <array>
 #include <chrono>

@@ -3,7 +3,7 @@
 // the course. The window's own interface (VistaPractica) stays as it is; listeners only hear,
 // they never steer the game. Each call comes after the engine has updated its state and the
 // view, and none may call back into the engine's game operations.
-#include "Estadisticas.h"
+#include "engine/Estadisticas.h"
 
 #include <chrono>
 #include <optional>

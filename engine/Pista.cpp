@@ -1,7 +1,7 @@
-#include "Pista.h"
+#include "engine/Pista.h"
 
-#include "Teclado.h"
-#include "Texto.h"
+#include "engine/Teclado.h"
+#include "engine/Texto.h"
 
 namespace motor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The hint: which keys a child presses, in order, to type a character.
-#include "Distribucion.h"
+#include "engine/Distribucion.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "SesionCamino.h"
+#include "engine/SesionCamino.h"
 
-#include "EleccionCamino.h"
+#include "engine/EleccionCamino.h"
 
 #include <algorithm>
 

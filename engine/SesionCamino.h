@@ -2,9 +2,9 @@
 // One child's walk along the path while the engine plays it: each game's words are chosen
 // for the child, the key records grow as it types, and a game that reaches the targets
 // opens the next level. What the store saves is ProgresoCamino; a guest's is just dropped.
-#include "Camino.h"
-#include "ConfianzaTeclas.h"
-#include "MotorPractica.h"
+#include "engine/Camino.h"
+#include "engine/ConfianzaTeclas.h"
+#include "engine/MotorPractica.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "SonidoPartida.h"
+#include "engine/SonidoPartida.h"
 
-#include "MotorPractica.h"
+#include "engine/MotorPractica.h"
 
 namespace motor {
 

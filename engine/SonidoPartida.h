@@ -2,7 +2,7 @@
 // What the game sounds like: which effect follows which event at each sound level, and when
 // the word is spoken. It only decides; the outputs play (the toolkit's audio and speech in
 // the program, recorders in tests).
-#include "OyentePartida.h"
+#include "engine/OyentePartida.h"
 
 #include <string>
 #include <string_view>

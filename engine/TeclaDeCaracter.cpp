@@ -1,7 +1,7 @@
 // From a typed character to its key on any layout, read off the layout's captions.
-#include "Teclado.h"
+#include "engine/Teclado.h"
 
-#include "Texto.h"
+#include "engine/Texto.h"
 
 #include <cstdint>
 

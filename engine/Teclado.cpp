@@ -1,6 +1,6 @@
-#include "Teclado.h"
+#include "engine/Teclado.h"
 
-#include "Texto.h"
+#include "engine/Texto.h"
 
 namespace motor {
 

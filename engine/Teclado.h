@@ -1,9 +1,9 @@
 #pragma once
 // The on-screen keyboard as each layout shows it: the physical keys (TecladoFisico.h) with
 // Spain's or the Latin-American captions, and the mapping from a typed character to its key.
-#include "ColorRGB.h"
-#include "Distribucion.h"
-#include "TecladoFisico.h"
+#include "engine/ColorRGB.h"
+#include "engine/Distribucion.h"
+#include "engine/TecladoFisico.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Spain's keyboard as the game has always drawn it: one character on each keycap and no
 // Shift characters, so a key types what its caption shows.
-#include "ComponerTeclado.h"
+#include "engine/ComponerTeclado.h"
 
 namespace motor {
 

@@ -2,7 +2,7 @@
 // The physical keyboard, the same on every layout: each key item with its rectangle, its
 // row and the finger that presses it. A key's tint, its hand and the Mayús key to hold
 // with it follow from the finger.
-#include "ColorRGB.h"
+#include "engine/ColorRGB.h"
 
 #include <array>
 #include <cstddef>

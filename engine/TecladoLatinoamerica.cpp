@@ -1,6 +1,6 @@
 // The Latin-American keyboard: what each key types without and with Shift. The key right
 // of P is the accent dead key, and with Shift the diaeresis.
-#include "ComponerTeclado.h"
+#include "engine/ComponerTeclado.h"
 
 namespace motor {
 

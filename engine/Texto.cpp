@@ -1,4 +1,4 @@
-#include "Texto.h"
+#include "engine/Texto.h"
 
 namespace motor {
 

@@ -1,4 +1,4 @@
-#include "TextoResumen.h"
+#include "engine/TextoResumen.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The texts that show how a game goes (UTF-8): the status bar's line and the final summary.
-#include "Estadisticas.h"
+#include "engine/Estadisticas.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // What the engine asks of the window. Each call is carried out before it returns.
-#include "ColorRGB.h"
+#include "engine/ColorRGB.h"
 
 #include <optional>
 #include <string>

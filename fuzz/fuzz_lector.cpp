@@ -1,8 +1,8 @@
 // libFuzzer: any bytes as a teacher's list, read and checked on both keyboards. Beyond the
 // sanitizers, it stops on a list that breaks the reader's promises.
-#include "AjustesPractica.h"
-#include "LectorLista.h"
-#include "Teclado.h"
+#include "engine/AjustesPractica.h"
+#include "engine/Teclado.h"
+#include "listas/LectorLista.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // libFuzzer: the engine fed any sequence of keys, settings and lists, on both keyboards.
 // The input is a little program: one byte of setup, then operations (see Ejecutar).
-#include "MotorPractica.h"
-#include "Teclado.h"
+#include "engine/MotorPractica.h"
+#include "engine/Teclado.h"
 
 #include <chrono>
 #include <cstdint>

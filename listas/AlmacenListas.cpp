@@ -1,4 +1,4 @@
-#include "AlmacenListas.h"
+#include "listas/AlmacenListas.h"
 
 namespace listas {
 

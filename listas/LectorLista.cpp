@@ -1,7 +1,7 @@
-#include "LectorLista.h"
+#include "listas/LectorLista.h"
 
-#include "AjustesPractica.h"
-#include "Teclado.h"
+#include "engine/AjustesPractica.h"
+#include "engine/Teclado.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // A teacher's word list: a text file read whatever program wrote it, cut into words, and
 // each word checked against the child's on-screen keyboard. Bad input gets one sentence in
 // Spanish, never an exception.
-#include "Distribucion.h"
-#include "MotorPractica.h"
+#include "engine/Distribucion.h"
+#include "engine/MotorPractica.h"
 
 #include <QByteArrayView>
 #include <QList>

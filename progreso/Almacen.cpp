@@ -1,7 +1,7 @@
-#include "Almacen.h"
+#include "progreso/Almacen.h"
 
-#include "Esquema.h"
-#include "Interno.h"
+#include "progreso/Esquema.h"
+#include "progreso/Interno.h"
 
 #include <QAtomicInt>
 #include <QCollator>

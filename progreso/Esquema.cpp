@@ -1,6 +1,6 @@
-#include "Esquema.h"
+#include "progreso/Esquema.h"
 
-#include "Almacen.h"
+#include "progreso/Almacen.h"
 
 #include <QSqlQuery>
 

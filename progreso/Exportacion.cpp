@@ -1,7 +1,7 @@
 // The teacher's export: every child's games in one CSV file that LibreOffice Calc and a
 // Spanish Excel open directly (UTF-8 with BOM, semicolons, whole numbers only).
-#include "Almacen.h"
-#include "Interno.h"
+#include "progreso/Almacen.h"
+#include "progreso/Interno.h"
 
 #include <QDir>
 #include <QSaveFile>

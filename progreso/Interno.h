@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the storage's own source files.
-#include "Almacen.h"
+#include "progreso/Almacen.h"
 
 #include <QCollator>
 #include <QSqlQuery>

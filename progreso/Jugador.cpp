@@ -1,4 +1,4 @@
-#include "Jugador.h"
+#include "progreso/Jugador.h"
 
 namespace progreso {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Who is playing, as the game sees it: it reports key presses, finished words and finished
 // games, and a child's are saved while a guest's are not. A guest touches no file at all.
-#include "Almacen.h"
+#include "progreso/Almacen.h"
 
 #include <QHash>
 

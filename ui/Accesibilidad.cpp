@@ -1,13 +1,13 @@
-#include "Accesibilidad.h"
+#include "ui/Accesibilidad.h"
 
-#include "BarraEstado.h"
-#include "BarraProgreso.h"
-#include "Deslizador.h"
-#include "EtiquetaMarcado.h"
-#include "ImagenSvg.h"
-#include "PanelDegradado.h"
-#include "TecladoPantalla.h"
-#include "TeclasRepaso.h"
+#include "ui/controles/BarraEstado.h"
+#include "ui/controles/BarraProgreso.h"
+#include "ui/controles/Deslizador.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/controles/ImagenSvg.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/controles/TecladoPantalla.h"
+#include "ui/controles/TeclasRepaso.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>

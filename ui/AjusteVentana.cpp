@@ -1,4 +1,4 @@
-#include "AjusteVentana.h"
+#include "ui/AjusteVentana.h"
 
 #include <algorithm>
 #include <cmath>

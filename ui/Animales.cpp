@@ -1,4 +1,4 @@
-#include "Animales.h"
+#include "ui/Animales.h"
 
 const QList<Animal>& Animales()
 {

@@ -1,7 +1,7 @@
-#include "ColocarDialogo.h"
+#include "ui/ColocarDialogo.h"
 
-#include "AjusteVentana.h"
-#include "Escala.h"
+#include "ui/AjusteVentana.h"
+#include "ui/Escala.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 // Where a game's dialog goes: over its owner, at its owner's scale, whole on the screen.
-#include "Estilo.h"
+#include "ui/Estilo.h"
 
 #include <QSize>
 

@@ -1,4 +1,4 @@
-#include "DistribucionTeclado.h"
+#include "ui/DistribucionTeclado.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

@@ -1,7 +1,7 @@
 #pragma once
 // Which keyboard the child has: the command line's choice, else the input method's
 // language (on Windows it follows the active keyboard layout), else the system's.
-#include "Distribucion.h"
+#include "engine/Distribucion.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "Escala.h"
+#include "ui/Escala.h"
 
 #include <QLabel>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "Estilo.h"
+#include "ui/Estilo.h"
 
-#include "PanelDegradado.h"
+#include "ui/controles/PanelDegradado.h"
 
 #include <QDialog>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 // Colours and fonts shared by the windows, so every dialog matches the main window.
-#include "ColorRGB.h"
+#include "engine/ColorRGB.h"
 
 #include <QColor>
 #include <QFont>

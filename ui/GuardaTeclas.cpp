@@ -1,4 +1,4 @@
-#include "GuardaTeclas.h"
+#include "ui/GuardaTeclas.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "Imagenes.h"
+#include "ui/Imagenes.h"
 
-#include "ImagenCruda.h"
+#include "assets/ImagenCruda.h"
 
 #include <QResource>
 

@@ -1,6 +1,6 @@
-#include "ListasJugador.h"
+#include "ui/ListasJugador.h"
 
-#include "SesionJugador.h"
+#include "ui/SesionJugador.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

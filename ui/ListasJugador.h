@@ -1,7 +1,7 @@
 #pragma once
 // A child's own word lists, kept with the child's progress so that they can be chosen again
 // on another day. A guest's lists stay in the session's memory instead.
-#include "AlmacenListas.h"
+#include "listas/AlmacenListas.h"
 
 class SesionJugador;
 

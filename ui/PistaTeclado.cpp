@@ -1,6 +1,6 @@
-#include "PistaTeclado.h"
+#include "ui/PistaTeclado.h"
 
-#include "TecladoPantalla.h"
+#include "ui/controles/TecladoPantalla.h"
 
 #include <algorithm>
 #include <cmath>

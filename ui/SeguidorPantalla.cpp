@@ -1,4 +1,4 @@
-#include "SeguidorPantalla.h"
+#include "ui/SeguidorPantalla.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -1,6 +1,6 @@
-#include "SesionJugador.h"
+#include "ui/SesionJugador.h"
 
-#include "Teclado.h"
+#include "engine/Teclado.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,11 +3,11 @@
 // there is something to read or write (a guest on a machine with no saved child touches no
 // file), hears the game through the engine's listener interface, and saves each finished
 // word and game for a child. A guest's game is never written.
-#include "Almacen.h"
-#include "DatosProgreso.h"
-#include "Jugador.h"
-#include "OyentePartida.h"
-#include "SesionCamino.h"
+#include "engine/OyentePartida.h"
+#include "engine/SesionCamino.h"
+#include "progreso/Almacen.h"
+#include "progreso/Jugador.h"
+#include "ui/DatosProgreso.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "VigiaDialogo.h"
+#include "ui/VigiaDialogo.h"
 
 #include <QDialog>
 #include <QEvent>

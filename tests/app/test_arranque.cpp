@@ -1,5 +1,5 @@
 // What the program settles before the toolkit starts: the platforms Qt tries and the locale.
-#include "Arranque.h"
+#include "app/Arranque.h"
 
 #include <QProcessEnvironment>
 #include <QtTest>

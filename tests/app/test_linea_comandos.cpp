@@ -1,4 +1,4 @@
-#include "LineaComandos.h"
+#include "app/LineaComandos.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,9 +2,9 @@
 // Works the course's key order out of its word list, as the table in tabla_camino shows it
 // and as a test holds the engine's constant to: fixed phases, and within a phase the step
 // that makes the most words typeable first (ties: the more frequent letter).
-#include "Camino.h"
-#include "PalabrasCamino.h"
-#include "Texto.h"
+#include "engine/Camino.h"
+#include "engine/PalabrasCamino.h"
+#include "engine/Texto.h"
 
 #include <algorithm>
 #include <map>

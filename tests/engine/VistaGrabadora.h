@@ -1,8 +1,8 @@
 #pragma once
 // A window stand-in that writes down every call the engine makes, as one readable line
 // each, and keeps the state those calls leave (markup, progress, tiles, messages).
-#include "MotorPractica.h"
-#include "Texto.h"
+#include "engine/MotorPractica.h"
+#include "engine/Texto.h"
 
 #include <gtest/gtest.h>
 

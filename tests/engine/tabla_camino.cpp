@@ -1,9 +1,9 @@
 // Prints how the course's key order and levels come out of its word list: each step with
 // its letter's frequency and the words typeable once it is in, then each level's keys and
 // word counts on both layouts.
-#include "Camino.h"
-#include "OrdenCamino.h"
-#include "PalabrasCamino.h"
+#include "engine/Camino.h"
+#include "engine/PalabrasCamino.h"
+#include "tests/engine/OrdenCamino.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Caps Lock, inferred from the case of typed letters and the Shift key.
-#include "BloqMayus.h"
-#include "Texto.h"
+#include "engine/BloqMayus.h"
+#include "engine/Texto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The course: its word list, its levels on both layouts, the key order the data gives, and
 // the thresholds that open the next level.
-#include "Camino.h"
-#include "OrdenCamino.h"
-#include "PalabrasCamino.h"
-#include "Pista.h"
-#include "Texto.h"
+#include "engine/Camino.h"
+#include "engine/PalabrasCamino.h"
+#include "engine/Pista.h"
+#include "engine/Texto.h"
+#include "tests/engine/OrdenCamino.h"
 
 #include <gtest/gtest.h>
 

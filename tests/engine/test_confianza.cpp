@@ -1,8 +1,8 @@
 // Key confidence: the formula, which key a miss is blamed on, what is timed, and a course
 // game played through the engine from a given word list.
-#include "ConfianzaTeclas.h"
-#include "MotorPractica.h"
-#include "VistaGrabadora.h"
+#include "engine/ConfianzaTeclas.h"
+#include "engine/MotorPractica.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Latin-American keyboard beside Spain's: its table, which key each typed character
 // flashes on either layout, the hand of each key, and the layout chosen from a locale
 // name or from the command line.
-#include "Distribucion.h"
-#include "MotorPractica.h"
-#include "Teclado.h"
-#include "VistaGrabadora.h"
+#include "engine/Distribucion.h"
+#include "engine/MotorPractica.h"
+#include "engine/Teclado.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

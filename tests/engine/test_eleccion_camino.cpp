@@ -1,7 +1,7 @@
 // Choosing a course game's words: the weakest key gets about half of them, the focus
 // rotates, keys with too few words hand it on, and a confident child gets the level as it is.
-#include "EleccionCamino.h"
-#include "Texto.h"
+#include "engine/EleccionCamino.h"
+#include "engine/Texto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // How a game went: right and wrong keys, the game's time, words per minute, the keys missed
 // most, and the texts the window shows them in, over scripted games on a clock of the
 // test's own.
-#include "BloqMayus.h"
-#include "Estadisticas.h"
-#include "MotorPractica.h"
-#include "TextoResumen.h"
-#include "VistaGrabadora.h"
+#include "engine/BloqMayus.h"
+#include "engine/Estadisticas.h"
+#include "engine/MotorPractica.h"
+#include "engine/TextoResumen.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Listeners hear a game as it goes: its start, each word, each key and its end, in the order
 // things happen on screen, and nothing once they have left.
-#include "MotorPractica.h"
-#include "Texto.h"
-#include "VistaGrabadora.h"
+#include "engine/MotorPractica.h"
+#include "engine/Texto.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A game: drawing words, checking typed characters, progress, tiles, the word markup and
 // the final congratulation, observed through the calls the window receives.
-#include "MotorPractica.h"
-#include "Texto.h"
-#include "VistaGrabadora.h"
+#include "engine/MotorPractica.h"
+#include "engine/Texto.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

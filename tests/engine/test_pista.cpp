@@ -1,10 +1,10 @@
 // The hint: the keys to press, in order, for the character a child must type next.
-#include "BancoPalabras.h"
-#include "MotorPractica.h"
-#include "Pista.h"
-#include "Teclado.h"
-#include "Texto.h"
-#include "VistaGrabadora.h"
+#include "engine/BancoPalabras.h"
+#include "engine/MotorPractica.h"
+#include "engine/Pista.h"
+#include "engine/Teclado.h"
+#include "engine/Texto.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The word bank, the settings and the selection built from them.
-#include "AjustesPractica.h"
-#include "BancoPalabras.h"
-#include "MotorPractica.h"
-#include "Texto.h"
-#include "VistaGrabadora.h"
+#include "engine/AjustesPractica.h"
+#include "engine/BancoPalabras.h"
+#include "engine/MotorPractica.h"
+#include "engine/Texto.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

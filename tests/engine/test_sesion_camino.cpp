@@ -1,8 +1,8 @@
 // A child's walk along the path through the engine: games of the level's keys only, the
 // next level opened by a clean game and kept shut by a slow one, and practice of given keys.
-#include "SesionCamino.h"
-#include "Texto.h"
-#include "VistaGrabadora.h"
+#include "engine/SesionCamino.h"
+#include "engine/Texto.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

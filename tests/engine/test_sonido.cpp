@@ -1,9 +1,9 @@
 // Which effect follows which event at each sound level, and when the word is spoken, heard
 // through recorders in place of the audio device and the speech engine.
-#include "MotorPractica.h"
-#include "SonidoPartida.h"
-#include "Texto.h"
-#include "VistaGrabadora.h"
+#include "engine/MotorPractica.h"
+#include "engine/SonidoPartida.h"
+#include "engine/Texto.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The on-screen keyboard: key table, finger colours, key lookup and the flash.
-#include "MotorPractica.h"
-#include "Teclado.h"
-#include "VistaGrabadora.h"
+#include "engine/MotorPractica.h"
+#include "engine/Teclado.h"
+#include "tests/engine/VistaGrabadora.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The icons the build rendered from our SVG: the icon theme's PNGs, the window icon the
 // program carries (in its pictures' stored form) and the Windows icon, each the SVG itself
 // at its size.
-#include "ImagenCruda.h"
+#include "assets/ImagenCruda.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // A teacher's word list: bytes to words or to one sentence, files that are not lists, and
 // the check of every word against each keyboard.
-#include "LectorLista.h"
+#include "listas/LectorLista.h"
 
 #include <QDir>
 #include <QFile>

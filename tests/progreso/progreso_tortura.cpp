@@ -5,7 +5,7 @@
 //   empieza R-G      about to save game G (it may or may not be there after a kill)
 //   partida R-G      game G saved
 // Usage: progreso_tortura CARPETA RONDA [PARTIDAS]; without PARTIDAS it runs until killed.
-#include "Almacen.h"
+#include "progreso/Almacen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // The progress storage against real SQLite files in temporary folders: what is saved comes
 // back, older files are brought up to date, and damage, missing permissions, a full disk,
 // a second copy of the game and hostile names all leave play going and data whole.
-#include "Almacen.h"
-#include "Jugador.h"
+#include "progreso/Almacen.h"
+#include "progreso/Jugador.h"
 
 #include <QDir>
 #include <QFile>

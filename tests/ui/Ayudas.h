@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include "untPrincipal.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <functional>
 #include <memory>

@@ -5,10 +5,10 @@
 //
 // Another open level than 5 gives only the path, as mi-camino-N.png.
 // Runs on Qt's offscreen platform when no display is set.
-#include "Camino.h"
-#include "Estilo.h"
-#include "untCamino.h"
-#include "untMensaje.h"
+#include "engine/Camino.h"
+#include "ui/Estilo.h"
+#include "ui/ventanas/untCamino.h"
+#include "ui/ventanas/untMensaje.h"
 
 #include <QApplication>
 #include <QDir>

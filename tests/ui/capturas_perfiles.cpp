@@ -1,16 +1,16 @@
-#include "Ayudas.h"
+#include "tests/ui/Ayudas.h"
 // Pictures of the player windows for docs/, from sample data:
 //     capturas_perfiles DIR [--variantes]
 // writes DIR/quien-juega.png, DIR/nuevo-jugador.png and DIR/mi-progreso.png; with
 // --variantes also the edge cases worth a look (no child, fifty, long names, no game, one
 // game, 5,000 games, a small screen's factor), named variante-*.png.
-#include "Animales.h"
-#include "BotonAnimal.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "GuardaTeclas.h"
-#include "untJugador.h"
-#include "untProgreso.h"
+#include "ui/Animales.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/GuardaTeclas.h"
+#include "ui/controles/BotonAnimal.h"
+#include "ui/ventanas/untJugador.h"
+#include "ui/ventanas/untProgreso.h"
 
 #include <QApplication>
 #include <QDir>

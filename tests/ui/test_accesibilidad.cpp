@@ -1,18 +1,18 @@
 // What a screen reader finds: names, roles, values and keys, through QAccessible; and what
 // it is told when a new word comes.
-#include "Ayudas.h"
-#include "BarraEstado.h"
-#include "BarraProgreso.h"
-#include "BotonBrillante.h"
-#include "Deslizador.h"
-#include "Estilo.h"
-#include "EtiquetaMarcado.h"
-#include "ImagenSvg.h"
-#include "ListaDesplegable.h"
-#include "TeclasRepaso.h"
-#include "untConfiguracion.h"
-#include "untMensaje.h"
-#include "untPrincipal.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BarraEstado.h"
+#include "ui/controles/BarraProgreso.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/Deslizador.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/controles/ImagenSvg.h"
+#include "ui/controles/ListaDesplegable.h"
+#include "ui/controles/TeclasRepaso.h"
+#include "ui/ventanas/untConfiguracion.h"
+#include "ui/ventanas/untMensaje.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // Where the game's windows go on every kind of school screen, and at what factor.
-#include "AjusteVentana.h"
+#include "ui/AjusteVentana.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "Ayudas.h"
+#include "tests/ui/Ayudas.h"
 // "Mi camino" on a netbook screen: which stones are won, open and locked, moving between
 // them from the keyboard, choosing with keys and the mouse, the names a screen reader
 // hears, and the dialog fitting the screen at the owner's factor.
-#include "BotonBrillante.h"
-#include "Camino.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "untCamino.h"
+#include "engine/Camino.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/ventanas/untCamino.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,17 +1,17 @@
 // The coach: the hint after a pause, the Caps Lock notice, the progress line, the summary
 // of a finished game and the choice of keyboard.
-#include "Ayudas.h"
-#include "BarraEstado.h"
-#include "BotonBrillante.h"
-#include "DistribucionTeclado.h"
-#include "Estilo.h"
-#include "Pista.h"
-#include "PistaTeclado.h"
-#include "Teclado.h"
-#include "TecladoPantalla.h"
-#include "TeclasRepaso.h"
-#include "untMensaje.h"
-#include "untPrincipal.h"
+#include "engine/Pista.h"
+#include "engine/Teclado.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/DistribucionTeclado.h"
+#include "ui/Estilo.h"
+#include "ui/PistaTeclado.h"
+#include "ui/controles/BarraEstado.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/TecladoPantalla.h"
+#include "ui/controles/TeclasRepaso.h"
+#include "ui/ventanas/untMensaje.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "Ayudas.h"
-#include "BotonBrillante.h"
-#include "Deslizador.h"
-#include "Estilo.h"
-#include "ListaDesplegable.h"
-#include "untConfiguracion.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/Deslizador.h"
+#include "ui/controles/ListaDesplegable.h"
+#include "ui/ventanas/untConfiguracion.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

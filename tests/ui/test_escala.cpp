@@ -1,14 +1,14 @@
 // The game on a netbook screen (1024 × 600) that cannot hold the window at its design size:
 // everything shrinks by one factor, and full screen, F2 and F11 work from the keyboard.
-#include "Ayudas.h"
-#include "Escala.h"
-#include "EtiquetaMarcado.h"
-#include "ImagenSvg.h"
-#include "PanelDegradado.h"
-#include "untConfiguracion.h"
-#include "untJugador.h"
-#include "untPrincipal.h"
-#include "untProgreso.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/Escala.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/controles/ImagenSvg.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/ventanas/untConfiguracion.h"
+#include "ui/ventanas/untJugador.h"
+#include "ui/ventanas/untPrincipal.h"
+#include "ui/ventanas/untProgreso.h"
 
 #include <QPaintEvent>
 #include <QScreen>

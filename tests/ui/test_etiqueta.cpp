@@ -1,4 +1,4 @@
-#include "EtiquetaMarcado.h"
+#include "ui/controles/EtiquetaMarcado.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // Every control that can hold the keyboard focus shows it as a dark ring, at every factor:
 // the dialogs' list, slider and check box, and a button given the focus.
-#include "BotonBrillante.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "untConfiguracion.h"
-#include "untMensaje.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/ventanas/untConfiguracion.h"
+#include "ui/ventanas/untMensaje.h"
 
 #include <QCheckBox>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "Imagenes.h"
+#include "ui/Imagenes.h"
 
 #include <QResource>
 #include <QtTest>

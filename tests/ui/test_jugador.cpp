@@ -1,15 +1,15 @@
-#include "Ayudas.h"
+#include "tests/ui/Ayudas.h"
 // "¿Quién juega?": moving between the children with the keyboard, choosing, playing as a
 // guest, a new child's name and animal, many children, and names that must stay plain text.
-#include "Animales.h"
-#include "BotonAnimal.h"
-#include "BotonBrillante.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "EtiquetaRecortada.h"
-#include "GuardaTeclas.h"
-#include "Imagenes.h"
-#include "untJugador.h"
+#include "ui/Animales.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/GuardaTeclas.h"
+#include "ui/Imagenes.h"
+#include "ui/controles/BotonAnimal.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/EtiquetaRecortada.h"
+#include "ui/ventanas/untJugador.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // A teacher's own list through the real dialogs: "Mis palabras…", the system's file
 // dialog, the preview, and games that draw only from the list; bad files change nothing.
-#include "Ayudas.h"
-#include "BancoPalabras.h"
-#include "BotonBrillante.h"
-#include "EtiquetaMarcado.h"
-#include "ImagenSvg.h"
-#include "ListaDesplegable.h"
-#include "untConfiguracion.h"
-#include "untMensaje.h"
-#include "untPrincipal.h"
-#include "untVistaPrevia.h"
+#include "engine/BancoPalabras.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/controles/ImagenSvg.h"
+#include "ui/controles/ListaDesplegable.h"
+#include "ui/ventanas/untConfiguracion.h"
+#include "ui/ventanas/untMensaje.h"
+#include "ui/ventanas/untPrincipal.h"
+#include "ui/ventanas/untVistaPrevia.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "Ayudas.h"
-#include "BotonBrillante.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "GuardaTeclas.h"
-#include "MotorPractica.h"
-#include "untMensaje.h"
+#include "engine/MotorPractica.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/GuardaTeclas.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/ventanas/untMensaje.h"
 
 #include <QGuiApplication>
 #include <QLabel>

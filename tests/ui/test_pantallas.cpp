@@ -1,5 +1,5 @@
 // Two screens, a large one and a netbook: the window fits whichever it is on.
-#include "untPrincipal.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The main window driven as a child would: key presses and input-method commits on the
 // focused keyboard, checked on the widgets the window shows.
-#include "Ayudas.h"
-#include "BarraProgreso.h"
-#include "EtiquetaMarcado.h"
-#include "PanelDegradado.h"
-#include "untPrincipal.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/controles/BarraProgreso.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/ventanas/untPrincipal.h"
 
 #include <QInputMethodEvent>
 #include <QPaintEvent>

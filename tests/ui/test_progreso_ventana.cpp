@@ -1,15 +1,15 @@
-#include "Ayudas.h"
+#include "tests/ui/Ayudas.h"
 // "Mi progreso": the chart with none, one or thousands of games, the keyboard coloured by
 // misses, the keys to practise, the export button and the window's scale.
-#include "BotonBrillante.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "EtiquetaRecortada.h"
-#include "GraficoProgreso.h"
-#include "LeyendaFallos.h"
-#include "TecladoPantalla.h"
-#include "TeclasRepaso.h"
-#include "untProgreso.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/EtiquetaRecortada.h"
+#include "ui/controles/GraficoProgreso.h"
+#include "ui/controles/LeyendaFallos.h"
+#include "ui/controles/TecladoPantalla.h"
+#include "ui/controles/TeclasRepaso.h"
+#include "ui/ventanas/untProgreso.h"
 
 #include <QAccessible>
 #include <QLabel>

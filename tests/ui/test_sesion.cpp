@@ -1,19 +1,19 @@
 // Whole sessions through the real dialogs: the settings from the gear, a game played to
 // the congratulation, and each way of leaving it.
-#include "Ayudas.h"
-#include "BarraEstado.h"
-#include "BarraProgreso.h"
-#include "BotonBrillante.h"
-#include "Deslizador.h"
-#include "EtiquetaMarcado.h"
-#include "GuardaTeclas.h"
-#include "ImagenSvg.h"
-#include "ListaDesplegable.h"
-#include "PanelDegradado.h"
-#include "untConfiguracion.h"
-#include "untMensaje.h"
-#include "untPrincipal.h"
-#include "untTransparencia.h"
+#include "tests/ui/Ayudas.h"
+#include "ui/GuardaTeclas.h"
+#include "ui/controles/BarraEstado.h"
+#include "ui/controles/BarraProgreso.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/Deslizador.h"
+#include "ui/controles/EtiquetaMarcado.h"
+#include "ui/controles/ImagenSvg.h"
+#include "ui/controles/ListaDesplegable.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/ventanas/untConfiguracion.h"
+#include "ui/ventanas/untMensaje.h"
+#include "ui/ventanas/untPrincipal.h"
+#include "ui/ventanas/untTransparencia.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>

@@ -1,9 +1,9 @@
 // Who plays and what is kept of it, on a real SQLite file in a temporary folder: a guest
 // writes nothing, a child's games, settings, course and word lists come back the next day,
 // and the whole game reaches the file through the engine's events.
-#include "ListasJugador.h"
-#include "MotorPractica.h"
-#include "SesionJugador.h"
+#include "engine/MotorPractica.h"
+#include "ui/ListasJugador.h"
+#include "ui/SesionJugador.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // The design's faces are drawn by the faces installed, and the dialogs' texts are shown whole at
 // the factor of every full-screen size: fonts round to whole pixels and grow a little faster than
 // the boxes laid out for them.
-#include "AjusteVentana.h"
-#include "BotonBrillante.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "ListaDesplegable.h"
-#include "untConfiguracion.h"
-#include "untMensaje.h"
+#include "ui/AjusteVentana.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/ListaDesplegable.h"
+#include "ui/ventanas/untConfiguracion.h"
+#include "ui/ventanas/untMensaje.h"
 
 #include <QLabel>
 #include <QtTest>

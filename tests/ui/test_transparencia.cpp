@@ -1,5 +1,5 @@
-#include "Estilo.h"
-#include "untTransparencia.h"
+#include "ui/Estilo.h"
+#include "ui/ventanas/untTransparencia.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "BarraEstado.h"
+#include "ui/controles/BarraEstado.h"
 
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -4,7 +4,7 @@
 // player's name, both clickable, and room for a notice at the left. It wakes once a second,
 // on the second, and repaints only the clock; a new text repaints only its own panel.
 // TextoProgreso() is the text at once; its panel shows it within 50 ms.
-#include "SonidoPartida.h"
+#include "engine/SonidoPartida.h"
 
 #include <QPixmap>
 #include <QTime>

@@ -1,4 +1,4 @@
-#include "BarraProgreso.h"
+#include "ui/controles/BarraProgreso.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "BotonAnimal.h"
+#include "ui/controles/BotonAnimal.h"
 
-#include "Animales.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "EtiquetaRecortada.h"
-#include "Imagenes.h"
+#include "ui/Animales.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/Imagenes.h"
+#include "ui/controles/EtiquetaRecortada.h"
 
 #include <QHash>
 #include <QKeyEvent>

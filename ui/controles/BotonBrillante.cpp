@@ -1,7 +1,7 @@
-#include "BotonBrillante.h"
+#include "ui/controles/BotonBrillante.h"
 
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "Casilla.h"
+#include "ui/controles/Casilla.h"
 
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QPainter>
 #include <QPainterPath>

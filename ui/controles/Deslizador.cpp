@@ -1,8 +1,8 @@
-#include "Deslizador.h"
+#include "ui/controles/Deslizador.h"
 
-#include "Accesibilidad.h"
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Accesibilidad.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "EtiquetaMarcado.h"
+#include "ui/controles/EtiquetaMarcado.h"
 
-#include "Accesibilidad.h"
+#include "ui/Accesibilidad.h"
 
 #include <QEvent>
 #include <QFontInfo>

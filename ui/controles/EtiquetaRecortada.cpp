@@ -1,4 +1,4 @@
-#include "EtiquetaRecortada.h"
+#include "ui/controles/EtiquetaRecortada.h"
 
 #include <QEvent>
 

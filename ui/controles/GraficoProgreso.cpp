@@ -1,7 +1,7 @@
-#include "GraficoProgreso.h"
+#include "ui/controles/GraficoProgreso.h"
 
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // neighbours: each group is drawn as its mean, over a light band from its lowest to its
 // highest, so 5,000 games read as well as 5. A single game is a dot; none, a sentence.
 // Drawn with QPainter, in the window's scale.
-#include "DatosProgreso.h"
+#include "ui/DatosProgreso.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,7 +1,7 @@
-#include "ImagenSvg.h"
+#include "ui/controles/ImagenSvg.h"
 
-#include "Escala.h"
-#include "Imagenes.h"
+#include "ui/Escala.h"
+#include "ui/Imagenes.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,8 +1,8 @@
-#include "LeyendaFallos.h"
+#include "ui/controles/LeyendaFallos.h"
 
-#include "Escala.h"
-#include "Estilo.h"
-#include "Teclado.h"
+#include "engine/Teclado.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QPainter>
 

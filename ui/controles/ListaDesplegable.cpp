@@ -1,8 +1,8 @@
-#include "ListaDesplegable.h"
+#include "ui/controles/ListaDesplegable.h"
 
-#include "Accesibilidad.h"
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Accesibilidad.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

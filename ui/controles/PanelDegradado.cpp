@@ -1,8 +1,8 @@
-#include "PanelDegradado.h"
+#include "ui/controles/PanelDegradado.h"
 
-#include "Escala.h"
-#include "Estilo.h"
-#include "Imagenes.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/Imagenes.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
-#include "TecladoPantalla.h"
+#include "ui/controles/TecladoPantalla.h"
 
-#include "Escala.h"
-#include "Estilo.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // filled (tinted by finger through the appearance callback), bordered and captioned.
 // Changing a caption colour repaints that key alone, and a repaint is cheap: a key's face
 // is drawn once per size and fill and then copied, and its caption is laid out once.
-#include "Teclado.h"
+#include "engine/Teclado.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 // "Para practicar:" and the keys missed most, drawn as small key caps in their finger
 // tints, so a child recognises them on the keyboard.
-#include "Distribucion.h"
+#include "engine/Distribucion.h"
 
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Altavoz.h"
+#include "ui/sonido/Altavoz.h"
 
 #include <QAudioSink>
 #include <QBuffer>

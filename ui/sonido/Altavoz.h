@@ -6,7 +6,7 @@
 // stream stays open and paused on the output, so that the sound server is ready for the
 // first key as for any other; paused, it costs the program next to no wake-ups (an
 // unpaused one would wake it dozens of times a second).
-#include "SonidoPartida.h"
+#include "engine/SonidoPartida.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

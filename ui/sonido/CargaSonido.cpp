@@ -1,4 +1,4 @@
-#include "ServicioSonido.h"
+#include "ui/sonido/ServicioSonido.h"
 
 #include <QCoreApplication>
 #include <QDir>

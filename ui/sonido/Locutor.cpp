@@ -1,4 +1,4 @@
-#include "Locutor.h"
+#include "ui/sonido/Locutor.h"
 
 #include <QCoreApplication>
 #include <QLocale>

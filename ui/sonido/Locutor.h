@@ -3,7 +3,7 @@
 // own, so a speech service that is slow to start, hangs or dies never delays a key. Only a
 // Spanish voice ever speaks: with none installed, nothing is said and the reason is told.
 // Nothing of the speech service starts until the voice is opened or a word is to be said.
-#include "SonidoPartida.h"
+#include "engine/SonidoPartida.h"
 
 #include <QObject>
 

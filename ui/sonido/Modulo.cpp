@@ -1,8 +1,8 @@
 // The sound module's one entry point: the program finds it by name once it has shown its
 // first frame.
-#include "Altavoz.h"
-#include "Locutor.h"
-#include "ServicioSonido.h"
+#include "ui/sonido/Altavoz.h"
+#include "ui/sonido/Locutor.h"
+#include "ui/sonido/ServicioSonido.h"
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 // speech libraries are large, and a window that shows before they load starts as fast as one
 // without them. Without the module, or without a device or a Spanish voice, the game plays on
 // in silence.
-#include "SonidoPartida.h"
+#include "engine/SonidoPartida.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "untCamino.h"
+#include "ui/ventanas/untCamino.h"
 
-#include "BotonBrillante.h"
-#include "Camino.h"
-#include "ColocarDialogo.h"
-#include "Escala.h"
-#include "Estilo.h"
-#include "PanelDegradado.h"
+#include "engine/Camino.h"
+#include "ui/ColocarDialogo.h"
+#include "ui/Escala.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/PanelDegradado.h"
 
 #include <QKeyEvent>
 #include <QLabel>

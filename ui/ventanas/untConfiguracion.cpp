@@ -1,14 +1,14 @@
-#include "untConfiguracion.h"
+#include "ui/ventanas/untConfiguracion.h"
 
-#include "Accesibilidad.h"
-#include "BotonBrillante.h"
-#include "Casilla.h"
-#include "ColocarDialogo.h"
-#include "Deslizador.h"
-#include "Estilo.h"
-#include "ListaDesplegable.h"
-#include "PanelDegradado.h"
-#include "untVistaPrevia.h"
+#include "ui/Accesibilidad.h"
+#include "ui/ColocarDialogo.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/Casilla.h"
+#include "ui/controles/Deslizador.h"
+#include "ui/controles/ListaDesplegable.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/ventanas/untVistaPrevia.h"
 
 #include <QCheckBox>
 #include <QDir>

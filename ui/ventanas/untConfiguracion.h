@@ -3,8 +3,8 @@
 // the words to play: the game's own or a list of one's own. The first three always open
 // with their defaults; the words open on the list in play. The caller reads the values
 // when it closes, whichever way it closed.
-#include "AlmacenListas.h"
-#include "Distribucion.h"
+#include "engine/Distribucion.h"
+#include "listas/AlmacenListas.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "untJugador.h"
+#include "ui/ventanas/untJugador.h"
 
-#include "Animales.h"
-#include "BotonAnimal.h"
-#include "BotonBrillante.h"
-#include "ColocarDialogo.h"
-#include "Estilo.h"
-#include "PanelDegradado.h"
+#include "ui/Animales.h"
+#include "ui/ColocarDialogo.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonAnimal.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/PanelDegradado.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -4,8 +4,8 @@
 // whose name starts with it, Enter or Space chooses, Escape plays without saving. Eight
 // children show at a time; more go on further pages, which the arrows and Page Up/Down
 // turn. "Nuevo jugador" asks for a name and an animal in the same dialog.
-#include "DatosProgreso.h"
-#include "GuardaTeclas.h"
+#include "ui/DatosProgreso.h"
+#include "ui/GuardaTeclas.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "untMensaje.h"
+#include "ui/ventanas/untMensaje.h"
 
-#include "Accesibilidad.h"
-#include "BotonBrillante.h"
-#include "ColocarDialogo.h"
-#include "Estilo.h"
-#include "PanelDegradado.h"
-#include "TeclasRepaso.h"
-#include "TextoResumen.h"
+#include "engine/TextoResumen.h"
+#include "ui/Accesibilidad.h"
+#include "ui/ColocarDialogo.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/controles/TeclasRepaso.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 // The congratulation shown when the photograph is fully uncovered: play again or quit.
-#include "Distribucion.h"
-#include "Estadisticas.h"
-#include "GuardaTeclas.h"
+#include "engine/Distribucion.h"
+#include "engine/Estadisticas.h"
+#include "ui/GuardaTeclas.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 #pragma once
 // The main window: owns the practice engine, forwards typed characters, clicks and timer
 // ticks to it, and carries out its view operations on the widgets.
-#include "AjusteVentana.h"
-#include "AlmacenListas.h"
-#include "BloqMayus.h"
-#include "LectorLista.h"
-#include "MotorPractica.h"
-#include "SeguidorPantalla.h"
-#include "SonidoPartida.h"
-#include "TecladoPantalla.h"
+#include "engine/BloqMayus.h"
+#include "engine/MotorPractica.h"
+#include "engine/SonidoPartida.h"
+#include "listas/AlmacenListas.h"
+#include "listas/LectorLista.h"
+#include "ui/AjusteVentana.h"
+#include "ui/SeguidorPantalla.h"
+#include "ui/controles/TecladoPantalla.h"
 
 #include <QMargins>
 #include <QPointer>

@@ -1,19 +1,19 @@
 // The main window's side of who plays: choosing the child, their saved settings, "Mi
 // progreso", "Mi camino" and the course's games. Kept apart from the typing itself, which
 // untPrincipal.cpp holds.
-#include "untPrincipal.h"
+#include "ui/ventanas/untPrincipal.h"
 
-#include "BarraEstado.h"
-#include "ImagenSvg.h"
-#include "ListasJugador.h"
-#include "PistaTeclado.h"
-#include "SesionCamino.h"
-#include "SesionJugador.h"
-#include "VigiaDialogo.h"
-#include "untCamino.h"
-#include "untJugador.h"
-#include "untProgreso.h"
-#include "untTransparencia.h"
+#include "engine/SesionCamino.h"
+#include "ui/ListasJugador.h"
+#include "ui/PistaTeclado.h"
+#include "ui/SesionJugador.h"
+#include "ui/VigiaDialogo.h"
+#include "ui/controles/BarraEstado.h"
+#include "ui/controles/ImagenSvg.h"
+#include "ui/ventanas/untCamino.h"
+#include "ui/ventanas/untJugador.h"
+#include "ui/ventanas/untProgreso.h"
+#include "ui/ventanas/untTransparencia.h"
 
 #include <QFileDialog>
 #include <QScopedValueRollback>

@@ -1,15 +1,15 @@
-#include "untProgreso.h"
+#include "ui/ventanas/untProgreso.h"
 
-#include "Animales.h"
-#include "BotonBrillante.h"
-#include "ColocarDialogo.h"
-#include "Estilo.h"
-#include "EtiquetaRecortada.h"
-#include "GraficoProgreso.h"
-#include "LeyendaFallos.h"
-#include "PanelDegradado.h"
-#include "TecladoPantalla.h"
-#include "TeclasRepaso.h"
+#include "ui/Animales.h"
+#include "ui/ColocarDialogo.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/EtiquetaRecortada.h"
+#include "ui/controles/GraficoProgreso.h"
+#include "ui/controles/LeyendaFallos.h"
+#include "ui/controles/PanelDegradado.h"
+#include "ui/controles/TecladoPantalla.h"
+#include "ui/controles/TeclasRepaso.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // "Mi progreso": a child's games as a chart, the keyboard coloured by how often each key
 // was missed, the three keys to practise, and "Exportar…" for the teacher. It shows what
 // it is given; the caller connects `exportar` to the export.
-#include "DatosProgreso.h"
-#include "Distribucion.h"
+#include "engine/Distribucion.h"
+#include "ui/DatosProgreso.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "untTransparencia.h"
+#include "ui/ventanas/untTransparencia.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>

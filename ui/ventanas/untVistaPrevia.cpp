@@ -1,9 +1,9 @@
-#include "untVistaPrevia.h"
+#include "ui/ventanas/untVistaPrevia.h"
 
-#include "BotonBrillante.h"
-#include "ColocarDialogo.h"
-#include "Estilo.h"
-#include "PanelDegradado.h"
+#include "ui/ColocarDialogo.h"
+#include "ui/Estilo.h"
+#include "ui/controles/BotonBrillante.h"
+#include "ui/controles/PanelDegradado.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // Before a list of one's own is used: how many of its words were taken, and each word left
 // out with the reason. "Usar estas palabras" accepts; "Cancelar", Escape or closing keeps
 // the words in play.
-#include "AlmacenListas.h"
-#include "LectorLista.h"
+#include "listas/AlmacenListas.h"
+#include "listas/LectorLista.h"
 
 #include <QDialog>
 
