@@ -13,6 +13,17 @@
 
 namespace {
 
+const QString kMotivoSinVoz = QStringLiteral("No hay una voz en español instalada");
+
+// The settings on screen and active, "Decir la palabra" as given.
+bool MostrarConVoz(TfrmConfiguracion& dialogo, bool activa, bool hayVoz)
+{
+    dialogo.FijarVoz(activa, hayVoz, kMotivoSinVoz);
+    dialogo.show();
+    dialogo.activateWindow();
+    return QTest::qWaitForWindowActive(&dialogo);
+}
+
 void Raton(QWidget* destino, QEvent::Type tipo, QPointF donde, Qt::MouseButtons botones)
 {
     QMouseEvent evento(tipo, donde, destino->mapToGlobal(donde), Qt::LeftButton, botones,
@@ -335,15 +346,11 @@ private slots:
         QFETCH(bool, activa);
         QFETCH(bool, hayVoz);
         QFETCH(bool, marcada);
-        const QString motivo = QStringLiteral("No hay una voz en español instalada");
         TfrmConfiguracion dialogo(nullptr);
-        dialogo.FijarVoz(activa, hayVoz, motivo);
-        dialogo.show();
-        dialogo.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QVERIFY(MostrarConVoz(dialogo, activa, hayVoz));
         QCOMPARE(dialogo.voz(), marcada);
         QCOMPARE(Hijo<QCheckBox>(dialogo, "chkVoz")->isEnabled(), hayVoz);
-        QCOMPARE(Hijo<QLabel>(dialogo, "lblSinVoz")->text(), hayVoz ? QString() : motivo);
+        QCOMPARE(Hijo<QLabel>(dialogo, "lblSinVoz")->text(), hayVoz ? QString() : kMotivoSinVoz);
         Hijo<QCheckBox>(dialogo, "chkNoTildes")->setFocus();
         QTest::keyClick(Hijo<QCheckBox>(dialogo, "chkNoTildes"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(),
@@ -366,23 +373,19 @@ private slots:
     void decirLaPalabraSigueLaRespuestaDelMotor()
     {
         QFETCH(bool, hayVoz);
-        const QString motivo = QStringLiteral("No hay una voz en español instalada");
         TfrmConfiguracion dialogo(nullptr);
-        dialogo.FijarVoz(false, true, motivo);
-        dialogo.show();
-        dialogo.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QVERIFY(MostrarConVoz(dialogo, false, true));
         QCheckBox* voz = Hijo<QCheckBox>(dialogo, "chkVoz");
         QVERIFY(voz->isEnabled());
         voz->setFocus();
         QTest::keyClick(voz, Qt::Key_Space);
         QCOMPARE(dialogo.voz(), true);
-        dialogo.SaberVoz(hayVoz, motivo);
+        dialogo.SaberVoz(hayVoz, kMotivoSinVoz);
         QCOMPARE(dialogo.voz(), hayVoz);
         QCOMPARE(voz->isChecked(), hayVoz);
         QCOMPARE(voz->isEnabled(), hayVoz);
-        QCOMPARE(Hijo<QLabel>(dialogo, "lblSinVoz")->text(), hayVoz ? QString() : motivo);
-        QCOMPARE(voz->accessibleDescription(), hayVoz ? QString() : motivo);
+        QCOMPARE(Hijo<QLabel>(dialogo, "lblSinVoz")->text(), hayVoz ? QString() : kMotivoSinVoz);
+        QCOMPARE(voz->accessibleDescription(), hayVoz ? QString() : kMotivoSinVoz);
     }
 
     // Neither Enter nor Escape presses "Aceptar" or closes, wherever the focus is.
