@@ -5,8 +5,8 @@ and of its PulseAudio server (a null sink), at "Ninguno" (no sound module) and a
 
 usage: reposo_sonido.py PROGRAM [SECONDS]
 
-Counts /proc/PID/task/*/status voluntary_ctxt_switches over SECONDS (10 unless told), a few
-seconds after the window appears, with no key pressed.
+Counts /proc/PID/task/*/status voluntary_ctxt_switches over SECONDS (10 unless told), with
+no key pressed, once the coach's hint has stopped pulsing: what is left is idling itself.
 """
 import os
 import pathlib
@@ -36,7 +36,9 @@ def medir(programa, nivel, segundos):
     s = sonido.SesionSonido(programa, pathlib.Path("/tmp"), ["--sonido=" + nivel])
     try:
         sonido.arrancar(s, letra_w=False)
-        time.sleep(4)  # well past the first frame's work
+        # Past the first frame's work and the hint, which starts pulsing after 3 s without a
+        # key and stops 12 s later.
+        time.sleep(17)
         antes, servidor = cambios(s.app.pid), cambios(s.pulse.pid)
         time.sleep(segundos)
         despues, servidor2 = cambios(s.app.pid), cambios(s.pulse.pid)

@@ -63,6 +63,9 @@ echo
 echo "== A key to its sound, through a PulseAudio null sink (upper bound)"
 python3 "$raiz/bench/latencia_sonido.py" "$compilacion/app/teclarina" || true
 echo
+echo "== Idle wake-ups, silent and with sound on"
+python3 "$raiz/bench/reposo_sonido.py" "$compilacion/app/teclarina" || true
+echo
 for otro in bench_listas bench_progreso bench_camino bench_perfiles; do
     if [ -x "$bench/$otro" ]; then
         echo "== $otro"
