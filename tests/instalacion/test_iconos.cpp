@@ -57,8 +57,10 @@ private slots:
             QFile recurso(carpeta.filePath(archivo));
             QVERIFY2(recurso.open(QIODevice::ReadOnly), qPrintable(archivo));
             const QByteArray datos = recurso.readAll();
-            const QImage imagen = imagen_cruda::Leer(reinterpret_cast<const uchar*>(datos.data()),
-                                                     datos.size(), QSize(lado, lado));
+            const QImage imagen =
+                imagen_cruda::Imagen::Leer(reinterpret_cast<const uchar*>(datos.data()),
+                                           datos.size(), QSize(lado, lado))
+                    .Completa();
             QVERIFY2(!imagen.isNull(), qPrintable(archivo));
             QCOMPARE(imagen.convertToFormat(QImage::Format_ARGB32), Esperada(lado));
         }

@@ -1,7 +1,9 @@
 #pragma once
 // A picture from the resources, drawn at a given place inside the widget. It is prepared
-// once per size and scale (see Imagenes.h), so it stays crisp at any scale and repaints
-// cost a copy.
+// once per size and scale (see Imagenes.h), so it stays crisp at any scale; a picture
+// prepared at build time is painted straight from the program's data.
+#include "assets/ImagenCruda.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -29,6 +31,8 @@ private:
 
     QString ruta_;
     QRect zona_;
-    QImage dibujo_;
+    imagen_cruda::Imagen preparada_; // prepared at build time for this size and scale
+    QImage dibujo_;                  // otherwise, rendered from the SVG
+    qreal escalaPreparada_ = 0;
     bool pulsando_ = false;
 };
