@@ -1,7 +1,7 @@
 # Two entry points: `make run` and `make test`. Each installs what is missing first.
 # Both build in build/: `make run` configures it with the preset `juego` (the game alone)
 # when it is new; `make test` switches it to `dev` (tests, benchmarks, warnings as errors).
-.PHONY: setup build run test test-asan fuzz bench screenshot package format clean
+.PHONY: setup build run test test-asan fuzz bench screenshot package windows format clean
 
 setup:
 	@scripts/setup.sh pruebas
@@ -16,7 +16,10 @@ run:
 	@cmake --build --preset juego --target teclarina
 	@./build/app/teclarina
 
+# The Windows build and its tests under wine join in when Qt for Windows is cached
+# (scripts/qt-windows.sh builds it once, outside the clone); otherwise one line says so.
 test: build
+	@scripts/windows.sh --si-hay-qt
 	@ctest --preset dev
 
 test-asan: setup
@@ -41,6 +44,11 @@ package:
 	@[ -f build/CMakeCache.txt ] || cmake --preset juego >/dev/null
 	@cmake --build --preset juego
 	@cd build && cpack -G DEB
+
+# teclarina.exe, its installer and a portable zip, in build/windows/ (builds Qt for Windows
+# first when it is not cached: about an hour, once).
+windows:
+	@scripts/windows.sh
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,4 +1,5 @@
 #include "app/Arranque.h"
+#include "app/EnMarcha.h"
 #include "app/LineaComandos.h"
 #include "ui/DistribucionTeclado.h"
 #include "ui/Imagenes.h"
@@ -137,6 +138,7 @@ int main(int argc, char* argv[])
     Escribir(stderr, linea.error);
     if (!linea.jugar)
         return linea.codigo;
+    MarcarEnMarcha();
     if (linea.exportar) {
         const QString error = ExportarProgreso(linea.datos, *linea.exportar);
         if (!error.isEmpty()) {

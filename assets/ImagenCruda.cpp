@@ -1,8 +1,7 @@
 #include "assets/ImagenCruda.h"
 
 #include <QList>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
@@ -28,16 +27,21 @@ bool Opaca(const QImage& imagen)
 
 } // namespace
 
-QImage RenderizarSvg(const QString& ruta, QSize pixeles)
+QImage DesdeGrande(const QString& rutaSvg, QSize pixeles)
 {
-    QImage imagen(pixeles, QImage::Format_ARGB32_Premultiplied);
-    if (imagen.isNull())
-        return imagen;
-    imagen.fill(Qt::transparent);
-    QPainter pintor(&imagen);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(ruta).render(&pintor, QRectF(QPointF(0, 0), pixeles));
-    return imagen;
+    if (!rutaSvg.endsWith(QLatin1String(".svg")) || pixeles.isEmpty())
+        return {};
+    const QResource recurso(rutaSvg.chopped(4) + QLatin1String(".raw"));
+    if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const uchar* datos = recurso.data();
+    const Imagen grande =
+        Imagen::Leer(datos, recurso.size(), Imagen::Medida(datos, recurso.size()));
+    if (grande.isNull())
+        return {};
+    return grande.Completa()
+        .scaled(pixeles, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QByteArray Codificar(const QImage& imagen)
@@ -83,6 +87,14 @@ QByteArray Codificar(const QImage& imagen)
 quint32 Imagen::Numero(qsizetype i) const
 {
     return qFromLittleEndian<quint32>(datos_ + kCabecera + 4 * i);
+}
+
+QSize Imagen::Medida(const uchar* datos, qsizetype tamano)
+{
+    if (datos == nullptr || tamano < kCabecera)
+        return {};
+    return QSize(int(qFromLittleEndian<quint32>(datos + 4)),
+                 int(qFromLittleEndian<quint32>(datos + 8)));
 }
 
 Imagen Imagen::Leer(const uchar* datos, qsizetype tamano, QSize pixeles)

@@ -15,8 +15,13 @@
 
 namespace imagen_cruda {
 
-// The SVG at `ruta` (a file or a resource) rendered, antialiased, to fill `pixeles`.
+// The SVG at `ruta` (a file or a resource) rendered, antialiased, to fill `pixeles`. Where
+// the toolkit has no SVG module, this is DesdeGrande().
 QImage RenderizarSvg(const QString& ruta, QSize pixeles);
+
+// The picture's large rendering stored at build time ("x.svg" → the resource "x.raw" beside
+// it) scaled smoothly to `pixeles`; a null image when there is none.
+QImage DesdeGrande(const QString& rutaSvg, QSize pixeles);
 
 // `imagen` in the stored form, as RGB32 when every pixel is opaque.
 QByteArray Codificar(const QImage& imagen);
@@ -29,6 +34,8 @@ public:
     // The picture stored in `datos` when it is well formed and exactly `pixeles` in size;
     // otherwise a null one.
     static Imagen Leer(const uchar* datos, qsizetype tamano, QSize pixeles);
+    // The size its header gives, before anything is checked; empty when there is no header.
+    static QSize Medida(const uchar* datos, qsizetype tamano);
 
     bool isNull() const { return datos_ == nullptr; }
     QSize size() const { return tamano_; }

@@ -2,8 +2,10 @@
 // its desktop entry starts it (the program, no arguments) and so is a bare Qt window of the
 // same size, in interleaved rounds, on X11.
 //
-//   bench_arranque [--rondas N] [--programa "NAME=PATH [ARG]..."]...
+//   bench_arranque [--rondas N] [--solo] [--programa "NAME=PATH [ARG]..."]...
 //
+// With --solo only the programs named are started, the first as the reference: the Windows
+// build under wine is compared with a bare window cross-built the same way.
 // For every launch it notes, from the exec:
 //   - mapped: the X server reports the program's top-level window mapped;
 //   - first frame: the first drawing into that window after which its pixels are no longer
@@ -288,7 +290,8 @@ std::vector<std::string> Palabras(const std::string& texto)
 
 int Uso(const char* yo)
 {
-    std::fprintf(stderr, "usage: %s [--rondas N] [--programa \"NAME=PATH [ARG]...\"]...\n", yo);
+    std::fprintf(stderr, "usage: %s [--rondas N] [--solo] [--programa \"NAME=PATH [ARG]...\"]...\n",
+                 yo);
     return 2;
 }
 
@@ -302,6 +305,10 @@ int main(int argc, char* argv[])
     int rondas = 11;
     for (int i = 1; i < argc; ++i) {
         const std::string opcion = argv[i];
+        if (opcion == "--solo") {
+            programas.clear();
+            continue;
+        }
         if (i + 1 >= argc)
             return Uso(argv[0]);
         const std::string valor = argv[++i];
@@ -317,6 +324,8 @@ int main(int argc, char* argv[])
             return Uso(argv[0]);
         }
     }
+    if (programas.size() < 2)
+        return Uso(argv[0]);
     for (const Programa& p : programas) {
         if (access(p.orden.front().c_str(), X_OK) != 0) {
             std::fprintf(stderr, "no program at %s; build it first\n", p.orden.front().c_str());

@@ -2,9 +2,11 @@
 
 #include "progreso/Esquema.h"
 #include "progreso/Interno.h"
+#include "progreso/UnidadRed.h"
 
 #include <QAtomicInt>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -140,6 +142,12 @@ ModoDiario ModoDiarioPara(const QByteArray& sistemaArchivos, const QString& carp
 
 QString Almacen::CarpetaPorDefecto()
 {
+    // A portable copy (unzipped onto a USB stick) keeps its progress beside the program, in
+    // the "datos" folder it comes with, so the stick carries the children's games.
+    const QString portatil =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("datos"));
+    if (QFileInfo(portatil).isDir())
+        return portatil;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
@@ -384,7 +392,9 @@ bool Almacen::Abrir()
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")) || !QDir().mkpath(carpeta_))
         return FallaGuardar();
 
-    const ModoDiario modo = ModoDiarioPara(QStorageInfo(carpeta_).fileSystemType(), carpeta_);
+    const ModoDiario modo = EnUnidadDeRed(carpeta_)
+                                ? ModoDiario::Delete
+                                : ModoDiarioPara(QStorageInfo(carpeta_).fileSystemType(), carpeta_);
     Apertura apertura = Conectar(conexion_, rutaArchivo(), modo);
     if (apertura == Apertura::Danado) {
         Cerrar(conexion_);

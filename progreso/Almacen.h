@@ -95,6 +95,7 @@ struct ResultadoExportacion {
 
 class Almacen {
 public:
+    // The "datos" folder beside the program when there is one (a portable copy), else
     // QStandardPaths::AppDataLocation; needs the application's name set.
     static QString CarpetaPorDefecto();
 

@@ -3,6 +3,7 @@
 # when not run as root.
 #   scripts/setup.sh            building the game and playing it (make run)
 #   scripts/setup.sh paquete    that, and making the .deb (make package)
+#   scripts/setup.sh windows    cross-building the game and Qt for Windows, and its installer
 #   scripts/setup.sh pruebas    all of that, and the tests and benchmarks (make test)
 set -euo pipefail
 
@@ -26,6 +27,12 @@ paquetes_paquete=(
     dpkg-dev file
 )
 
+# Windows: the mingw-w64 compilers, wine to run what they make, makensis for the installer,
+# zip for the portable copy, and what turns Debian's sources of Qt and SQLite into a build.
+paquetes_windows=(
+    g++-mingw-w64-x86-64-posix wine wine64 nsis zip dpkg-dev xz-utils tcl
+)
+
 paquetes_pruebas=(
     libgtest-dev libbenchmark-dev python3
     # the formatting check
@@ -46,7 +53,7 @@ paquetes_pruebas=(
     # checking the package and what it installs
     lintian desktop-file-utils appstream man-db
     # the engine's tests as Windows programs
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+    googletest
     # fuzzing the word-list reader and the engine: clang with libFuzzer and the sanitizers
     clang libclang-rt-14-dev
 )
@@ -54,9 +61,10 @@ paquetes_pruebas=(
 case "${1:-}" in
 "") ;;
 paquete) paquetes+=("${paquetes_paquete[@]}") ;;
-pruebas) paquetes+=("${paquetes_paquete[@]}" "${paquetes_pruebas[@]}") ;;
+windows) paquetes+=("${paquetes_windows[@]}") ;;
+pruebas) paquetes+=("${paquetes_paquete[@]}" "${paquetes_windows[@]}" "${paquetes_pruebas[@]}") ;;
 *)
-    echo "usage: $0 [paquete|pruebas]" >&2
+    echo "usage: $0 [paquete|windows|pruebas]" >&2
     exit 2
     ;;
 esac

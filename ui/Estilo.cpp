@@ -110,7 +110,8 @@ void RegistrarSustitutosFuentes()
     const QStringList humanista{"DejaVu Sans", "Noto Sans", "Liberation Sans"};
     QFont::insertSubstitutions("Arial", sansSerif);
     QFont::insertSubstitutions("Tahoma", humanista);
-    QFont::insertSubstitutions("Segoe UI", humanista);
+    // Windows older than Vista, and wine, have no Segoe UI but always Tahoma.
+    QFont::insertSubstitutions("Segoe UI", humanista + QStringList{"Tahoma"});
     QFont::insertSubstitutions("Trebuchet MS", humanista);
     QFont::insertSubstitutions("MS Sans Serif", humanista);
 }

@@ -107,6 +107,43 @@ private slots:
         QVERIFY(TieneAlgoPintado(imagen));
     }
 
+    // Where the toolkit has no SVG module (Windows), sizes not prepared are scaled from a
+    // large rendering made at build time: it must look like the SVG rendered at that size.
+    void grandeEscaladoComoSvg_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QSize>("pixeles");
+        QTest::newRow("engranaje al 125 %") << ":/imagenes/engranaje.svg" << QSize(64, 64);
+        QTest::newRow("recompensa al 150 %") << ":/imagenes/recompensa.svg" << QSize(1320, 471);
+        QTest::newRow("recompensa encogida") << ":/imagenes/recompensa.svg" << QSize(704, 251);
+        QTest::newRow("pulgar al 175 %") << ":/imagenes/pulgar.svg" << QSize(385, 385);
+        QTest::newRow("mano a su tamaño grande")
+            << ":/imagenes/mano_derecha.svg" << QSize(315, 300);
+        QTest::newRow("animal") << ":/imagenes/animales/gato.svg" << QSize(72, 72);
+    }
+    void grandeEscaladoComoSvg()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QSize, pixeles);
+        const QImage escalada = imagen_cruda::DesdeGrande(ruta, pixeles);
+        const QImage svg = imagen_cruda::RenderizarSvg(ruta, pixeles);
+        QCOMPARE(escalada.size(), pixeles);
+        QCOMPARE(escalada.format(), svg.format());
+        // Edges differ by a shade where the two antialias differently; a wrong picture, a
+        // stretched one or lost transparency differs by far more.
+        double diferencia = 0;
+        for (int y = 0; y < pixeles.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(escalada.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(svg.constScanLine(y));
+            for (int x = 0; x < pixeles.width(); ++x)
+                diferencia +=
+                    std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
+                    std::abs(qBlue(a[x]) - qBlue(b[x])) + std::abs(qAlpha(a[x]) - qAlpha(b[x]));
+        }
+        const double media = diferencia / (4.0 * pixeles.width() * pixeles.height());
+        QVERIFY2(media < 2.0, qPrintable(QStringLiteral("differs by %1 on average").arg(media)));
+    }
+
     // Whatever is stored comes back pixel for pixel, also rows longer than a run can be.
     void guardadaYLeida_data()
     {
@@ -207,6 +244,7 @@ private slots:
         const QImage imagen = imagenes::Dibujo(":/imagenes/no_existe.svg", QSize(10, 10), 1);
         QCOMPARE(imagen.size(), QSize(10, 10));
         QVERIFY(!TieneAlgoPintado(imagen));
+        QVERIFY(imagen_cruda::DesdeGrande(":/imagenes/no_existe.svg", QSize(10, 10)).isNull());
     }
 };
 

@@ -1,13 +1,12 @@
 #include "ui/sonido/Locutor.h"
+#include "ui/sonido/MotorVoz.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QTextToSpeech>
 #include <QThread>
 #include <QTimer>
-#include <QVoice>
 
 #include <optional>
 
@@ -16,8 +15,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcVoz, "teclarina.voz", QtInfoMsg)
 
 const QString kSinVozEspanola = QStringLiteral("No hay una voz en español instalada");
-const QString kSinServicio =
-    QStringLiteral("No se puede usar la voz: el servicio de voz no responde");
 // A word that has not started by then finds the speech service dead: Qt's speech-dispatcher
 // engine says nothing when the service goes, and the engine must be opened again.
 constexpr int kEsperaVozMs = 2000;
@@ -54,30 +51,32 @@ public:
 
     void Abrir()
     {
-        delete motor_;
-        motor_ = nullptr;
         listo_ = false;
-        const QStringList motores = QTextToSpeech::availableEngines();
-        motor_ = motores.contains(QStringLiteral("speechd"))
-                     ? new QTextToSpeech(QStringLiteral("speechd"), this)
-                     : new QTextToSpeech(this);
-        if (motor_->state() == QTextToSpeech::Error)
-            return Saber(false, kSinServicio);
-        const std::optional<QLocale> locale =
-            ElegirLocale(motor_->availableLocales(), latinoamerica_);
+        // An engine opened anew is not the one that broke: opening it once more for the next
+        // word would drop that word while the new connection settles.
+        roto_ = false;
+        if (!motor_) {
+            motor_ = CrearMotorVoz();
+            // What an engine without a voice reports is of no use: nothing is said through it.
+            motor_->alEmpezar = [this] {
+                if (listo_)
+                    vigilancia_.stop();
+            };
+            motor_->alFallar = [this] {
+                if (listo_)
+                    roto_ = true;
+            };
+        }
+        const QString motivo = motor_->Abrir();
+        if (!motivo.isEmpty())
+            return Saber(false, motivo);
+        const std::optional<QLocale> locale = ElegirLocale(motor_->Locales(), latinoamerica_);
         if (!locale)
             return Saber(false, kSinVozEspanola);
-        motor_->setLocale(*locale);
-        const QList<QVoice> voces = motor_->availableVoices();
-        if (voces.isEmpty() || motor_->locale().language() != QLocale::Spanish)
+        const std::optional<QString> voz = motor_->ElegirVoz(*locale);
+        if (!voz)
             return Saber(false, kSinVozEspanola);
-        motor_->setVoice(voces.first());
-        qCInfo(lcVoz).noquote() << "voz:" << motor_->locale().name() << voces.first().name();
-        connect(motor_, &QTextToSpeech::errorOccurred, this, [this] { roto_ = true; });
-        connect(motor_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State estado) {
-            if (estado == QTextToSpeech::Speaking)
-                vigilancia_.stop();
-        });
+        qCInfo(lcVoz).noquote() << "voz:" << *voz;
         listo_ = true;
         Saber(true, QString());
     }
@@ -100,10 +99,8 @@ public:
         if (palabra.isEmpty())
             return;
         // A service that reported an error is opened again for the next word.
-        if (roto_) {
-            roto_ = false;
+        if (roto_)
             Abrir();
-        }
         if (!listo_)
             return;
         palabra_ = palabra;
@@ -114,9 +111,9 @@ public:
 private:
     void Empezar()
     {
-        motor_->stop();
-        motor_->say(palabra_);
+        // Watched from before it is said: an engine may tell it has begun while saying it.
         vigilancia_.start();
+        motor_->Decir(palabra_);
     }
 
     // The word has not begun: the service is taken for dead. Opening the engine again starts
@@ -149,7 +146,6 @@ private:
 
     bool latinoamerica_;
     std::function<void(bool, const QString&)> alSaber_;
-    QTextToSpeech* motor_ = nullptr;
     bool listo_ = false;
     bool roto_ = false;
     std::optional<bool> sabido_;
@@ -158,6 +154,8 @@ private:
     bool reintentada_ = false;
     QMutex cerrojoPendiente_;
     QString pendiente_;
+    // Last, so that it goes first: what it reports on its way out finds the rest still here.
+    std::unique_ptr<MotorVoz> motor_;
 };
 
 Locutor::Locutor(bool latinoamerica, std::function<void(bool, const QString&)> alSaber,

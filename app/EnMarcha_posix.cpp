@@ -1,0 +1,3 @@
+#include "app/EnMarcha.h"
+
+void MarcarEnMarcha() {}

@@ -1,0 +1,6 @@
+#include "progreso/UnidadRed.h"
+
+bool EnUnidadDeRed(const QString&)
+{
+    return false;
+}
