@@ -9,7 +9,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 windows="$raiz/build/windows"
 medidor="$raiz/build/bench/bench_arranque"
-desnuda="$windows/obj/bench/bench_desnuda.exe"
+desnuda="$windows/obj/bench_desnuda.exe"
 for archivo in "$windows/Teclarina/teclarina.exe" "$desnuda" "$medidor"; do
     [ -e "$archivo" ] || {
         echo "Falta $archivo: ejecuta make windows y make build" >&2

@@ -8,8 +8,7 @@ function(teclarina_desplegar_windows)
         install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${modulo} RUNTIME DESTINATION .)
     endforeach()
     # The plugins, each in the folder Qt looks for it in beside the program.
-    set(complementos platforms/qwindows styles/qwindowsvistastyle sqldrivers/qsqlite
-                     multimedia/windowsmediaplugin)
+    set(complementos platforms/qwindows styles/qwindowsvistastyle sqldrivers/qsqlite)
     get_target_property(core Qt6::Core IMPORTED_LOCATION_RELEASE)
     get_filename_component(prefijo "${core}/../.." ABSOLUTE)
     foreach(complemento IN LISTS complementos)

@@ -1,5 +1,5 @@
 # Packages of what the install rules put down: a .deb on Debian and its derivatives
-# (`make package`), an NSIS installer on Windows.
+# (`make package`).
 set(CPACK_PACKAGE_NAME teclarina)
 set(CPACK_PACKAGE_VENDOR "Equipo de Teclarina")
 set(CPACK_PACKAGE_CONTACT "${TECLARINA_MANTENEDOR}")
@@ -18,16 +18,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-if(WIN32)
-    set(CPACK_GENERATOR NSIS)
-    set(CPACK_NSIS_PACKAGE_NAME "Teclarina ${PROJECT_VERSION}")
-    set(CPACK_NSIS_DISPLAY_NAME Teclarina)
-    set(CPACK_NSIS_MUI_ICON "${TECLARINA_ICO}")
-    set(CPACK_NSIS_MUI_UNIICON "${TECLARINA_ICO}")
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\teclarina.exe")
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-elseif(UNIX AND NOT APPLE)
+# Windows' installer is cmake/windows/teclarina.nsi, made by makensis (scripts/windows.sh).
+if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -90,12 +90,39 @@ fi
 # without those tools the shaders are left out rather than building them for Windows too.
 marca_sombreadores="qtmultimedia/src/multimedia/.sin-sombreadores"
 if [ ! -f "$marca_sombreadores" ]; then
-    sed -i 's/^find_package(Qt6 COMPONENTS ShaderTools)$/&\
+    sed -i 's/^find_package(Qt6 COMPONENTS ShaderTools)$/find_package(Qt6 OPTIONAL_COMPONENTS ShaderTools)\
 if(NOT COMMAND qt_internal_add_shaders)\
     function(qt_internal_add_shaders)\
     endfunction()\
 endif()/' qtmultimedia/src/multimedia/CMakeLists.txt
+    sed -i '/Q_INIT_RESOURCE(shaders);/d' qtmultimedia/src/multimedia/video/qvideoframeformat.cpp
     touch "$marca_sombreadores"
+fi
+# Its Windows plugin plays and records media files, and needs Qt Concurrent; the game's
+# sound goes through QAudioSink and the audio devices, which the library itself holds.
+marca_complemento="qtmultimedia/src/plugins/multimedia/.sin-reproductor"
+if [ ! -f "$marca_complemento" ]; then
+    sed -i 's/^if (QT_FEATURE_wmf)$/if (QT_FEATURE_wmf AND TARGET Qt::Concurrent)/' \
+        qtmultimedia/src/plugins/multimedia/CMakeLists.txt
+    touch "$marca_complemento"
+fi
+
+# Built without OpenGL (the game paints in software), the Windows plugin still asks for
+# OpenGL's dynamic loading in two places, which Qt 6.4 only builds with OpenGL on.
+marca_gl="qtbase/src/plugins/platforms/windows/.sin-opengl"
+if [ ! -f "$marca_gl" ]; then
+    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(opengl) \&\& QT_CONFIG(dynamicgl)/' \
+        qtbase/src/plugins/platforms/windows/qwindowswindow.cpp
+    touch "$marca_gl"
+fi
+
+# Multimedia looks for Windows Media Foundation's libraries by their Windows names (Mf,
+# Mfplat...); mingw-w64's are in lower case, which a Linux file system tells apart.
+marca_wmf="qtmultimedia/cmake/.minusculas"
+if [ ! -f "$marca_wmf" ]; then
+    sed -i -E 's/^(find_library\(WMF_[A-Z]+_LIBRARY )([A-Za-z]+)/\1\L\2/' \
+        qtmultimedia/cmake/FindWMF.cmake
+    touch "$marca_wmf"
 fi
 
 cadena="$raiz/cmake/mingw-w64-x86_64.cmake"
@@ -114,15 +141,35 @@ cmake -S qtbase -B build-qtbase "${comunes[@]}" -DBUILD_SHARED_LIBS=ON \
     -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_freetype=OFF -DFEATURE_gif=OFF -DFEATURE_ico=ON \
-    -DFEATURE_sql_model=ON >build-qtbase.log
+    >build-qtbase.log
 echo "Compilando qtbase (unos 1.000 pasos; el progreso, en $fuentes/build-qtbase.log)"
 cmake --build build-qtbase >>build-qtbase.log
 cmake --install build-qtbase >>build-qtbase.log
 
+# Its Windows sources spell some headers otherwise than they are named (Mferror.h, QUrl.h),
+# which Windows forgives and Linux does not: each such name gets a link to its header, from
+# mingw-w64's or Qt's own.
+mayusculas="$fuentes/cabeceras-windows"
+mkdir -p "$mayusculas"
+carpetas_cabeceras=(/usr/share/mingw-w64/include "$destino"/include/Qt*)
+(cd "$fuentes" && grep -rhoE '#\s*include\s*[<"][^>"]+[>"]' qtmultimedia/src) | sed -E 's/.*[<"]([^>"]+)[>"]/\1/' |
+    sort -u | while read -r cabecera; do
+        minuscula="$(echo "$cabecera" | tr '[:upper:]' '[:lower:]')"
+        [ "$minuscula" != "$cabecera" ] || continue
+        for carpeta in "${carpetas_cabeceras[@]}"; do
+            [ ! -e "$carpeta/$cabecera" ] || break
+            if [ -e "$carpeta/$minuscula" ]; then
+                ln -sfn "$carpeta/$minuscula" "$mayusculas/$cabecera"
+                break
+            fi
+        done
+    done
+
 echo "Configurando y compilando qtmultimedia"
 cmake -S qtmultimedia -B build-qtmultimedia "${comunes[@]}" -DCMAKE_PREFIX_PATH="$destino" \
-    -DCMAKE_FIND_ROOT_PATH="$destino" -DFEATURE_ffmpeg=OFF -DFEATURE_spatialaudio=OFF \
-    -DFEATURE_spatialaudio_quick3d=OFF >build-qtmultimedia.log
+    -DCMAKE_FIND_ROOT_PATH="$destino" -DCMAKE_CXX_FLAGS="-isystem $mayusculas" \
+    -DFEATURE_ffmpeg=OFF -DFEATURE_spatialaudio=OFF -DFEATURE_spatialaudio_quick3d=OFF \
+    >build-qtmultimedia.log
 cmake --build build-qtmultimedia >>build-qtmultimedia.log
 cmake --install build-qtmultimedia >>build-qtmultimedia.log
 

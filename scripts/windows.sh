@@ -55,6 +55,6 @@ cp -r "$programa" "$salida/portable/Teclarina"
 mkdir "$salida/portable/Teclarina/datos"
 (cd "$salida/portable" && zip -qr9 "$zip" Teclarina)
 
-tamano() { du -h "$1" | cut -f1; }
+tamano() { du -sh "$1" | cut -f1; }
 echo "Windows: el programa con sus DLL $(tamano "$programa"), el instalador $(tamano "$instalador")," \
     "el zip $(tamano "$zip"), en $salida"

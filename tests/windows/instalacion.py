@@ -26,8 +26,10 @@ import subprocess
 import sys
 import tempfile
 
-OMITIDA = 77
-LIMITE = 300  # seconds before a wine program is taken to hang
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wine_comun  # noqa: E402
+from wine_comun import LIMITE, OMITIDA  # noqa: E402
+
 
 CLAVE = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Teclarina"
 PERFIL_LUCIA = (r"HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\ProfileList"
@@ -69,72 +71,25 @@ class Omitida(Exception):
     pass
 
 
-class Wine:
-    """A private wine prefix on a private X display."""
+class Wine(wine_comun.Wine):
+    """A private wine prefix for begoña on a private X display."""
 
     def __init__(self, tmp):
-        self.prefijo = tmp / "prefijo"
-        self.programa = next((p for p in ("/usr/lib/wine/wine64", shutil.which("wine64"),
-                                          shutil.which("wine")) if p and os.access(p, os.X_OK)))
-        lectura, escritura = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escritura), "-nolisten", "tcp",
-                                      "-screen", "0", "1024x768x24"], pass_fds=(escritura,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(escritura)
-        with os.fdopen(lectura) as fd:
-            pantalla = fd.readline().strip()
-        if not pantalla:
+        self.xvfb, pantalla = wine_comun.xvfb_privado(tmp)
+        if not self.xvfb:
             raise Omitida("Xvfb no ha podido abrir una pantalla")
-        casa = tmp / "casa"
-        casa.mkdir()
-        self.entorno = {k: v for k, v in os.environ.items()
-                        if not k.startswith(("WINE", "XDG_", "WAYLAND"))}
-        self.entorno.update(
-            WINEPREFIX=str(self.prefijo), USER="begoña", LOGNAME="begoña", HOME=str(casa),
-            DISPLAY=":" + pantalla, WINEDEBUG="-all", LC_ALL="C.UTF-8",
-            # No Mono or Gecko offers, and no menu entries on the host for our shortcuts.
-            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
-
-    def ruta(self, windows):
-        """The host path of a C: path."""
-        assert windows[:3].upper() == "C:\\", windows
-        return self.prefijo.joinpath("drive_c", *windows[3:].split("\\"))
-
-    def ejecutar(self, *argumentos, esperar=True):
-        """Runs a Windows program and returns its exit status; with esperar, once every
-        program it started has ended too (NSIS uninstallers go on from a copy in %TEMP%)."""
-        estado = subprocess.run([self.programa, *argumentos], env=self.entorno,
-                                capture_output=True, timeout=LIMITE).returncode
-        if esperar:
-            self.esperar()
-        return estado
-
-    def esperar(self):
-        subprocess.run(["wineserver", "-w"], env=self.entorno, timeout=LIMITE, check=True)
+        try:
+            super().__init__(tmp, dict(os.environ, DISPLAY=pantalla, LC_ALL="C.UTF-8"), "begoña")
+        except RuntimeError as error:
+            self.cerrar()
+            raise Fallo(str(error))
 
     def fondo(self, *argumentos):
-        return subprocess.Popen([self.programa, *argumentos], env=self.entorno,
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, text=True)
-
-    def clave(self, clave):
-        """The values of a registry key as reg export writes them, or None without it."""
-        archivo = self.ruta(r"C:\clave.reg")
-        archivo.unlink(missing_ok=True)
-        if self.ejecutar("reg", "export", clave, r"C:\clave.reg", "/y", esperar=False):
-            return None
-        valores = {}
-        for linea in archivo.read_text(encoding="utf-16").splitlines():
-            m = re.fullmatch(r'"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))',
-                             linea)
-            if m:
-                nombre, texto, numero = (re.sub(r"\\(.)", r"\1", g) if g else g
-                                         for g in m.groups())
-                valores[nombre] = int(numero, 16) if numero else texto
-        return valores
+        return self.popen(argumentos, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, text=True)
 
     def cerrar(self):
-        subprocess.run(["wineserver", "-k"], env=self.entorno, capture_output=True)
+        super().cerrar()
         self.xvfb.terminate()
         self.xvfb.wait()
 
@@ -357,13 +312,6 @@ def main():
         ocupado = compilar_ocupado(tmp)
         wine = Wine(tmp)
         try:
-            # Without 32-bit wine, wineboot complains about its half and the 64-bit prefix is
-            # made all the same: what counts is that the prefix is there.
-            subprocess.run(["wineboot", "-i"], env=wine.entorno, capture_output=True,
-                           timeout=LIMITE)
-            wine.esperar()
-            if not (wine.prefijo / "system.reg").exists():
-                raise Fallo("wine no ha podido crear su prefijo")
             prueba = Prueba(wine, instalador, version[1], ocupado)
             for etapa in (("preparar el prefijo", prueba.preparar),
                           ("instalación silenciosa", prueba.primera_instalacion),

@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sesion import (PALABRAS_POR_PARTIDA, TITULO, Fallo, Sesion, ejecutar,  # noqa: E402
+from sesion import (PALABRAS_POR_PARTIDA, TAM_DIALOGO, TITULO, Fallo, Sesion, ejecutar,  # noqa: E402
                     faltan_herramientas)
 from wine_comun import OMITIDA, Wine  # noqa: E402
 
@@ -44,16 +44,37 @@ class SesionWine(Sesion):
 
     def arrancar_x(self):
         super().arrancar_x()
-        self.wine = Wine(self.tmp, self.entorno, usuario="begoña")
+        try:
+            self.wine = Wine(self.tmp, self.entorno, usuario="begoña")
+        except RuntimeError as error:
+            raise Fallo(str(error))
+
+    def instalar(self):
+        try:
+            self.wine.instalar(self.instalador)
+        except RuntimeError as error:
+            raise Fallo(str(error))
 
     def arrancar_programa(self, *argumentos):
         self.app = self.wine.popen([INSTALADO, *argumentos],
                                    stdout=open(self.tmp / "programa.out", "wb"),
                                    stderr=open(self.tmp / "programa.err", "wb"))
 
+    def ventanas(self):
+        """As Sesion's, but a window wine destroys while it is looked at is left out."""
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
+                           env=self.entorno, capture_output=True, timeout=20)
+        vistas = {}
+        for ventana in r.stdout.decode().split():
+            try:
+                vistas[ventana] = self.geometria(ventana)
+            except Fallo:
+                continue
+        return vistas
+
     def cerrar(self):
         if self.wine:
-            self.wine.terminar()
+            self.wine.cerrar()
         super().cerrar()
 
 
@@ -67,8 +88,8 @@ def cabecera_sqlite(ruta):
 def jugar(s):
     s.paso("a fresh prefix for begoña and a silent install")
     s.arrancar_x()
-    s.wine.instalar(s.instalador)
-    if not s.wine.unix(INSTALADO).is_file():
+    s.instalar()
+    if not s.wine.ruta(INSTALADO).is_file():
         raise Fallo("no %s after a silent install" % INSTALADO)
 
     s.paso("the game as Ana with a one-word list: the window maps with its title")
@@ -100,9 +121,10 @@ def jugar(s):
         time.sleep(0.3)
         if hechas == 5:
             s.guardar("jugando")
-    s.esperar("the final message over the game",
-              lambda: (len(s.ventanas()) >= 2, "windows %s" % sorted(s.ventanas().values())),
-              tiempo=20)
+    s.esperar("the final message over the dimmed game",
+              lambda: (any(g[2:] == TAM_DIALOGO for g in s.ventanas().values()),
+                       "windows %s" % sorted(s.ventanas().values())), tiempo=20)
+    time.sleep(1)  # wine hands the new dialog the keyboard once it is shown
     s.guardar("final")
 
     s.paso("Enter on the final message ends the program with status 0")
@@ -115,7 +137,7 @@ def jugar(s):
         raise Fallo("exit code %d, expected 0" % codigo)
 
     s.paso("--exportar writes Ana's game; the progress lies in begoña's %APPDATA%")
-    progreso = s.wine.unix(r"C:\users\begoña\AppData\Roaming\teclarina\progreso.sqlite")
+    progreso = s.wine.ruta(r"C:\users\begoña\AppData\Roaming\teclarina\progreso.sqlite")
     if not progreso.is_file():
         raise Fallo("no progress file at %s" % progreso)
     exportado = s.tmp / "clase.csv"
@@ -140,7 +162,7 @@ def jugar(s):
     red.mkdir()
     s.wine.unidad("n", red, "network")
     for carpeta, archivo, esperado in (
-            (r"C:\aula", s.wine.unix(r"C:\aula\progreso.sqlite"), 2),
+            (r"C:\aula", s.wine.ruta(r"C:\aula\progreso.sqlite"), 2),
             (r"N:\aula", red / "aula" / "progreso.sqlite", 1)):
         s.arrancar_programa("--datos=" + carpeta, "--jugador=Luis", "--sonido=ninguno")
         s.esperar("the progress file in %s" % carpeta,
