@@ -388,6 +388,37 @@ private slots:
         QCOMPARE(voz->accessibleDescription(), hayVoz ? QString() : kMotivoSinVoz);
     }
 
+    // Each reason the voice can't be used is read whole beside the box, never cut off.
+    void motivoSinVozSeLeeEntero_data()
+    {
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("no Spanish voice") << QStringLiteral("No hay una voz en español instalada");
+        QTest::newRow("no service")
+            << QStringLiteral("No se puede usar la voz: el servicio de voz no responde");
+        QTest::newRow("no SAPI") << QStringLiteral(
+            "No se puede usar la voz: Windows no ofrece su servicio de voz");
+    }
+    void motivoSinVozSeLeeEntero()
+    {
+        QFETCH(QString, motivo);
+        TfrmConfiguracion dialogo(nullptr);
+        QVERIFY(MostrarConVoz(dialogo, false, true));
+        dialogo.SaberVoz(false, motivo);
+        const QLabel* etiqueta = Hijo<QLabel>(dialogo, "lblSinVoz");
+        QCOMPARE(etiqueta->text(), motivo);
+        const QSize necesita =
+            etiqueta->wordWrap()
+                ? QSize(etiqueta->width(), etiqueta->heightForWidth(etiqueta->width()))
+                : etiqueta->sizeHint();
+        QVERIFY2(necesita.width() <= etiqueta->width() && necesita.height() <= etiqueta->height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                                .arg(necesita.width())
+                                .arg(necesita.height())
+                                .arg(etiqueta->width())
+                                .arg(etiqueta->height())));
+        QVERIFY(dialogo.rect().contains(etiqueta->geometry()));
+    }
+
     // Neither Enter nor Escape presses "Aceptar" or closes, wherever the focus is.
     void enterYEscapeNoCierran()
     {

@@ -93,7 +93,10 @@ TfrmConfiguracion::TfrmConfiguracion(QWidget* dueno, listas::AlmacenListas* alma
     motivoSinVoz_->setObjectName("lblSinVoz");
     motivoSinVoz_->setTextFormat(Qt::PlainText);
     motivoSinVoz_->setFont(estilo::FuentePixeles("Segoe UI", 11));
-    motivoSinVoz_->setGeometry(433, 199, 200, 16);
+    // Up to three lines: the longest reason, in the widest look-alike face, needs two.
+    motivoSinVoz_->setWordWrap(true);
+    motivoSinVoz_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    motivoSinVoz_->setGeometry(433, 199, 200, 40);
     motivoSinVoz_->setPalette(etiquetaTildes_->palette());
 
     // The words to play. Right of their label the background stays bare (x 250-630,
