@@ -28,7 +28,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine_comun  # noqa: E402
-from wine_comun import LIMITE, OMITIDA  # noqa: E402
+from wine_comun import LIMITE, OMITIDA, sin_comillas  # noqa: E402
 
 
 CLAVE = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Teclarina"
@@ -271,13 +271,6 @@ class Prueba:
         self.instalado(POR_DEFECTO)
         self.desinstalar(POR_DEFECTO, "/BORRARPROGRESO")
         self.progreso(debe_quedar=False)
-
-
-def sin_comillas(opcion):
-    """NSIS takes the rest of the line after /D= or _?=, unquoted, as the folder. Wine quotes
-    an argument with spaces when it makes the Windows command line, so the words go apart
-    and wine joins them with single spaces."""
-    return opcion.split(" ")
 
 
 def compilar_ocupado(tmp):

@@ -9,7 +9,8 @@ dead key of Spain's layout); the window maps with its title; the list's preview 
 with Enter; 24 words typed through X; Enter on the final message ends the program with
 status 0. Then `--exportar` writes a CSV holding Ana's game, the progress file lies in
 %APPDATA%, and a data folder on a drive wine calls a network drive keeps the rollback
-journal where a local one has WAL.
+journal where a local one has WAL. The uninstaller waits while the game runs, and the portable
+zip keeps its progress beside the program.
 
 Exits 77 (skipped) when wine or the installer is missing.
 """
@@ -18,6 +19,7 @@ import csv
 import io
 import os
 import pathlib
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -27,7 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sesion import (PALABRAS_POR_PARTIDA, TAM_DIALOGO, TITULO, Fallo, Sesion, ejecutar,  # noqa: E402
                     faltan_herramientas)
-from wine_comun import OMITIDA, Wine  # noqa: E402
+from wine_comun import OMITIDA, Wine, sin_comillas  # noqa: E402
 
 PALABRA = "cañón"
 TECLAS = ["c", "a", "ntilde", "dead_acute", "o", "n"]
@@ -156,6 +158,32 @@ def jugar(s):
         nombres = [n for (n,) in bd.execute("SELECT nombre FROM perfiles")]
     if nombres != ["Ana"]:
         raise Fallo("profiles in the file: %s" % nombres)
+
+    s.paso("the running game holds off the uninstaller")
+    s.arrancar_programa("--sonido=ninguno")
+    s.esperar("the game's window", lambda: (len(s.ventanas()) == 1, "windows %s"
+                                            % sorted(s.ventanas().values())), tiempo=60)
+    # _?= keeps the uninstaller in place, so that its exit status is seen.
+    desinstalar = [r"C:\Program Files\Teclarina\Desinstalar.exe", "/S",
+                   *sin_comillas(r"_?=C:\Program Files\Teclarina")]
+    if s.wine.run(desinstalar).returncode == 0 or not s.wine.ruta(INSTALADO).is_file():
+        raise Fallo("the uninstaller went ahead while the game was running")
+    s.app.terminate()
+    s.app.wait(30)
+
+    s.paso("the portable copy keeps its progress in the datos folder beside it")
+    portatil = s.tmp / "memoria"
+    zip_portatil = s.instalador.with_name(s.instalador.name.replace("-instalador.exe",
+                                                                    "-portable.zip"))
+    shutil.unpack_archive(zip_portatil, portatil)
+    programa = portatil / "Teclarina" / "teclarina.exe"
+    s.app = s.wine.popen([s.wine.windows(programa), "--jugador=Pepe", "--sonido=ninguno"],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    archivo = portatil / "Teclarina" / "datos" / "progreso.sqlite"
+    s.esperar("the progress file beside the program",
+              lambda: (archivo.is_file(), "none in %s" % archivo.parent), tiempo=60)
+    s.app.terminate()
+    s.app.wait(30)
 
     s.paso("a network drive keeps the rollback journal, a local one WAL")
     red = s.tmp / "servidor"

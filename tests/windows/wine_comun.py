@@ -16,6 +16,13 @@ def programa_wine():
                  if p and os.access(p, os.X_OK)), None)
 
 
+def sin_comillas(opcion):
+    """NSIS takes the rest of the line after /D= or _?=, unquoted, as the folder. Wine quotes
+    an argument with spaces when it makes the Windows command line, so the words go apart
+    and wine joins them with single spaces."""
+    return opcion.split(" ")
+
+
 def xvfb_privado(tmp):
     """An Xvfb of its own: (process, DISPLAY), or (None, None) when it did not start."""
     lectura, escritura = os.pipe()
